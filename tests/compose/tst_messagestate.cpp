@@ -1,4 +1,4 @@
-#include "app/Error.h"
+#include "core/Error.h"
 #include "compose/ListEntries.h"
 #include "compose/MessageState.h"
 #include "mock/TestEnv.h"
