@@ -1,0 +1,518 @@
+#include "cli/CommandLine.h"
+
+#include "app/DataFolder.h"
+#include "app/Startup.h"
+#include "compose/NumberRules.h"
+#include "compose/SendLog.h"
+#include "compose/SendProcedure.h"
+#include "context/Context.h"
+#include "core/Error.h"
+#include "gateway/GatewayControl.h"
+#include "gateway/GatewayFactory.h"
+#include "gateway/Login.h"
+#include "store/Database.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTextStream>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace brio {
+
+namespace {
+
+constexpr int kMaxText = 160; // the message box's own limit
+
+QTextStream &err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+void tell(const QString &text)
+{
+    err() << "briosms: " << text << Qt::endl;
+}
+
+// Message boxes as lines on standard error. The command itself is the
+// answer to the send's confirmation.
+class TerminalPrompter final : public Prompter
+{
+public:
+    Answer show(Icon, Buttons buttons, const QString &, const QString &text) override
+    {
+        if (buttons == Buttons::YesNo)
+            return Answer::Yes;
+        tell(text);
+        return Answer::Ok;
+    }
+};
+
+class TerminalShell final : public Shell
+{
+public:
+    bool openUrl(const QString &url) override
+    {
+        tell(url);
+        return true;
+    }
+};
+
+QString readLine(bool hidden)
+{
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved{};
+    if (terminal && hidden) {
+        err() << "Password Rubrica: " << Qt::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal && hidden) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        err() << Qt::endl;
+    }
+    return QString::fromStdString(line);
+}
+
+// The windows a command cannot show: the book's password comes from the
+// environment or the first line of standard input, never from an argument;
+// the account from the login saved by the window.
+class TerminalWindows final : public Windows
+{
+public:
+    explicit TerminalWindows(Context &ctx)
+        : m_ctx(ctx)
+    {
+    }
+
+    void showPasswordWindow() override
+    {
+        m_ctx.state.DBPassword = qEnvironmentVariableIsSet("BRIOSMS_DB_PASSWORD")
+            ? qEnvironmentVariable("BRIOSMS_DB_PASSWORD")
+            : readLine(true);
+    }
+
+    void showLoginWindow() override
+    {
+        const SavedLogin login = loadSavedLogin(m_ctx.db());
+        if (!login.saved) {
+            tell(QStringLiteral("Nessun accesso salvato: accedere una volta dalla finestra di BrioSMS con "
+                                "\"Salva la password\"."));
+            return;
+        }
+        m_ctx.state.LoginUser = login.user;
+        m_ctx.state.LoginPassword = login.password;
+        m_ctx.state.LoggedIn = true;
+    }
+
+    void showMainWindow() override {}
+
+private:
+    Context &m_ctx;
+};
+
+// The send's fields as the command line gives them; the status panel becomes
+// a progress line when standard error is a terminal.
+class TerminalSendView final : public SendView
+{
+public:
+    TerminalSendView(Context &ctx, GatewayControl &gateway)
+        : m_ctx(ctx)
+        , m_gateway(gateway)
+    {
+    }
+    ~TerminalSendView() override
+    {
+        if (m_progressShown)
+            err() << Qt::endl;
+    }
+
+    bool wholeAddressBook() const override { return false; }
+    int recipientEntries() const override { return 0; }
+    QString messageText() const override { return text; }
+    bool deferred() const override { return !date.isEmpty(); }
+    QString dateText() const override { return date; }
+    QString timeText() const override { return time; }
+    void setDateText(const QString &t) override { date = t; }
+    void setTimeText(const QString &t) override { time = t; }
+    void focusField(Field, bool) override {}
+    QString statusText() const override { return m_status; }
+    void setStatusText(const QString &t) override
+    {
+        m_status = t;
+        if (isatty(STDERR_FILENO)) {
+            err() << '\r' << t << "\x1b[K" << Qt::flush;
+            m_progressShown = true;
+        }
+    }
+    void setBusy(bool) override {}
+    void processEvents() override {}
+    void refreshStatus() override
+    {
+        // As the window's status refresh: the account is checked here.
+        m_gateway.setUserName(m_ctx.state.LoginUser);
+        m_gateway.setPassword(m_ctx.state.LoginPassword);
+        m_gateway.getCredit();
+    }
+    void newMessage() override {}
+
+    QString text;
+    QString date;
+    QString time;
+
+private:
+    Context &m_ctx;
+    GatewayControl &m_gateway;
+    QString m_status;
+    bool m_progressShown = false;
+};
+
+struct Options
+{
+    QString command;
+    QString sub;
+    QStringList to;
+    QStringList groups;
+    QStringList texts; // --text values
+    QString textFile;
+    bool stdinText = false;
+    QString at;
+    QString gateway;
+    QString settings;
+    bool due = false;
+    QString error;
+};
+
+Options parse(const QStringList &args)
+{
+    Options o;
+    o.command = args.value(0);
+    static const QStringList valued{"--to", "--group", "--text", "--text-file", "--at", "--gateway", "--settings"};
+    for (int i = 1; i < args.size(); ++i) {
+        QString a = args.at(i);
+        QString value;
+        if (const qsizetype eq = a.indexOf(QLatin1Char('=')); a.startsWith(QLatin1String("--")) && eq > 0) {
+            value = a.mid(eq + 1);
+            a = a.left(eq);
+        } else if (valued.contains(a)) {
+            if (i + 1 >= args.size()) {
+                o.error = QStringLiteral("Manca il valore di %1.").arg(a);
+                return o;
+            }
+            value = args.at(++i);
+        }
+        if (a == QLatin1String("--to"))
+            o.to << value;
+        else if (a == QLatin1String("--group"))
+            o.groups << value;
+        else if (a == QLatin1String("--text"))
+            o.texts << value;
+        else if (a == QLatin1String("--text-file"))
+            o.textFile = value;
+        else if (a == QLatin1String("--at"))
+            o.at = value;
+        else if (a == QLatin1String("--gateway"))
+            o.gateway = value;
+        else if (a == QLatin1String("--settings"))
+            o.settings = value;
+        else if (a == QLatin1String("--due"))
+            o.due = true;
+        else if (a == QLatin1String("-"))
+            o.stdinText = true;
+        else if (!a.startsWith(QLatin1Char('-')) && o.sub.isEmpty())
+            o.sub = a;
+        else {
+            o.error = QStringLiteral("Argomento sconosciuto: %1").arg(a);
+            return o;
+        }
+    }
+    return o;
+}
+
+// "+393331234567" checked as the window checks a typed number.
+std::optional<QString> typedNumber(Context &ctx, const QString &text)
+{
+    QString country;
+    for (const QString &c : allowedCountries(ctx.db())) {
+        if (text.startsWith(c) && c.size() > country.size())
+            country = c;
+    }
+    const QString rest = text.mid(country.size());
+    if (country.isEmpty() || !CheckPrefix(ctx, rest.left(kPrefixLength))) {
+        ctx.message(Icon::Exclamation, QStringLiteral("Prefisso errato. Selezionare un prefisso corretto."));
+        return std::nullopt;
+    }
+    if (!CheckSubscriberNumber(ctx, rest.mid(kPrefixLength))) {
+        ctx.message(Icon::Exclamation, QStringLiteral("Il numero del destinatario non è corretto. Riprovare l'inserimento"));
+        return std::nullopt;
+    }
+    return fullNumber(country, rest.left(kPrefixLength), rest.mid(kPrefixLength));
+}
+
+QList<qint64> groupIds(Context &ctx, const QStringList &names, bool &ok)
+{
+    QList<qint64> ids;
+    ok = true;
+    for (const QString &name : names) {
+        const qint64 id = ctx.db().scalar(QStringLiteral("SELECT ID_Lista FROM tab_liste WHERE NomeLista = ?"), {name});
+        if (id == 0) {
+            ctx.message(Icon::Exclamation, QStringLiteral("Il gruppo \"%1\" non esiste.").arg(name));
+            ok = false;
+            return ids;
+        }
+        ids << id;
+    }
+    return ids;
+}
+
+// Contacts by name, all of them or the members of the groups (each once).
+Statement contactsOf(Database &db, const QList<qint64> &groups, const QString &columns)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM tab_destinatari").arg(columns);
+    if (!groups.isEmpty()) {
+        QStringList marks(groups.size(), QStringLiteral("?"));
+        sql += QStringLiteral(" WHERE IDDestinatario IN (SELECT ID_Membro FROM tab_membri WHERE ID_Lista IN (%1))")
+                   .arg(marks.join(QLatin1Char(',')));
+    }
+    sql += QStringLiteral(" ORDER BY Nominativo COLLATE NOCASE, IDDestinatario");
+    Statement st = db.prepare(sql);
+    for (int i = 0; i < groups.size(); ++i)
+        st.bind(i + 1, groups.at(i));
+    return st;
+}
+
+std::optional<QString> messageText(const Options &o)
+{
+    const int sources = int(!o.texts.isEmpty()) + int(!o.textFile.isEmpty()) + int(o.stdinText);
+    if (sources != 1 || o.texts.size() > 1) {
+        tell(QStringLiteral("Indicare il testo una volta: --text TESTO, --text-file FILE oppure - (standard input)."));
+        return std::nullopt;
+    }
+    if (!o.texts.isEmpty())
+        return o.texts.first();
+    QByteArray bytes;
+    if (o.stdinText) {
+        std::string all((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+        bytes = QByteArray::fromStdString(all);
+    } else {
+        QFile f(o.textFile);
+        if (!f.open(QIODevice::ReadOnly)) {
+            tell(QStringLiteral("Impossibile leggere %1: %2").arg(o.textFile, f.errorString()));
+            return std::nullopt;
+        }
+        bytes = f.readAll();
+    }
+    QString text = QString::fromUtf8(bytes);
+    // The line end an editor or echo leaves is no part of the message.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+
+int send(Context &ctx, const Options &o, const QString &folder)
+{
+    std::unique_ptr<GatewayControl> gateway;
+    try {
+        gateway = makeGatewayFactory(chooseGatewayUrl(o.gateway, ctx.settings), folder, ctx.settings)();
+    } catch (const Error &e) {
+        tell(e.description());
+        return ExitCode::Usage;
+    }
+    gateway->setAppCode(QString::fromLatin1(GatewayControl::kAppCode));
+
+    if (o.due) {
+        try {
+            gateway->setUserName(ctx.state.LoginUser);
+            if (gateway->userName().isEmpty())
+                ctx.windows().showLoginWindow();
+            gateway->setUserName(ctx.state.LoginUser);
+            gateway->setPassword(ctx.state.LoginPassword);
+            const int sent = SendLog::deliverDue(ctx.db(), *gateway, ctx.clock.now());
+            tell(QStringLiteral("Invii programmati inoltrati: %1").arg(sent));
+            return ExitCode::Ok;
+        } catch (const Error &e) {
+            ReportError(ctx, e);
+            return ExitCode::Failed;
+        }
+    }
+
+    const std::optional<QString> text = messageText(o);
+    if (!text)
+        return ExitCode::Usage;
+    if (text->size() > kMaxText) {
+        tell(QStringLiteral("Il testo supera i %1 caratteri del messaggio.").arg(kMaxText));
+        return ExitCode::Stopped;
+    }
+
+    QList<Recipient> recipients;
+    try {
+        QStringList seen;
+        for (const QString &t : o.to) {
+            const std::optional<QString> number = typedNumber(ctx, t.trimmed());
+            if (!number)
+                return ExitCode::Stopped;
+            if (seen.contains(*number)) {
+                ctx.message(Icon::Information,
+                            QStringLiteral("Numero già presente nell'invio corrente, per evitare invii duplicati alla "
+                                           "stessa persona non verrà aggiunto."));
+                continue;
+            }
+            seen << *number;
+            recipients.append({*number, QString()});
+        }
+        bool ok = true;
+        const QList<qint64> groups = groupIds(ctx, o.groups, ok);
+        if (!ok)
+            return ExitCode::Stopped;
+        if (!groups.isEmpty()) {
+            Statement st = contactsOf(ctx.db(), groups, QStringLiteral("Numero, Nominativo"));
+            while (st.next())
+                recipients.append({st.text(0), st.text(1)});
+        }
+    } catch (const Error &e) {
+        ReportError(ctx, e);
+        return ExitCode::Failed;
+    }
+
+    TerminalSendView view(ctx, *gateway);
+    view.text = *text;
+    if (!o.at.isEmpty()) {
+        const QStringList parts = o.at.simplified().split(QLatin1Char(' '));
+        view.date = parts.value(0);
+        view.time = parts.value(1);
+    }
+    SendProcedure procedure(ctx, view, *gateway);
+    procedure.setRecipients(recipients);
+    switch (procedure.run()) {
+    case SendProcedure::Outcome::Sent:
+        return procedure.numberErrorSeen() ? ExitCode::WrongNumbers : ExitCode::Ok;
+    case SendProcedure::Outcome::Stopped:
+    case SendProcedure::Outcome::Declined:
+    case SendProcedure::Outcome::Busy:
+        return ExitCode::Stopped;
+    case SendProcedure::Outcome::Failed:
+        break;
+    }
+    return ExitCode::Failed;
+}
+
+QString csvField(const QString &value)
+{
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n'))
+        && !value.contains(QLatin1Char('\r')))
+        return value;
+    return QLatin1Char('"') + QString(value).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+int contacts(Context &ctx, const Options &o)
+{
+    bool ok = true;
+    const QList<qint64> groups = groupIds(ctx, o.groups, ok);
+    if (!ok)
+        return ExitCode::Stopped;
+    QTextStream out(stdout);
+    if (o.sub == QLatin1String("list")) {
+        Statement st = contactsOf(ctx.db(), groups, QStringLiteral("Nominativo, Numero"));
+        while (st.next())
+            out << st.text(0) << '\t' << st.text(1) << '\n';
+        return ExitCode::Ok;
+    }
+    static const QStringList columns{"Nominativo", "Numero", "Indirizzo", "CAP", "Citta", "Prov",
+                                     "Regione", "e_mail", "DataNascita", "Sesso"};
+    Statement st = contactsOf(ctx.db(), groups, columns.join(QLatin1String(", ")));
+    out << columns.join(QLatin1Char(',')) << "\r\n";
+    while (st.next()) {
+        QStringList row;
+        for (int i = 0; i < columns.size(); ++i) {
+            QString v = st.text(i);
+            if (columns.at(i) == QLatin1String("DataNascita") && v.size() == 8) // shown as dd-mm-yyyy
+                v = v.mid(6, 2) + QLatin1Char('-') + v.mid(4, 2) + QLatin1Char('-') + v.left(4);
+            row << csvField(v);
+        }
+        out << row.join(QLatin1Char(',')) << "\r\n";
+    }
+    return ExitCode::Ok;
+}
+
+} // namespace
+
+bool isCommand(const QStringList &args)
+{
+    const QString first = args.value(0);
+    return first == QLatin1String("send") || first == QLatin1String("contacts") || first == QLatin1String("--help")
+        || first == QLatin1String("-h");
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Uso: briosms [--gateway URL] [--settings FILE]            apre la finestra\n"
+        "     briosms send --to +393331234567 [--to ...] [--group NOME ...]\n"
+        "                  (--text TESTO | --text-file FILE | -) [--at \"gg-mm-aaaa hh:mm\"]\n"
+        "                  [--gateway URL] [--settings FILE]\n"
+        "     briosms send --due                                   inoltra gli invii differiti giunti all'ora\n"
+        "     briosms contacts list [--group NOME]                 nome e numero, uno per riga\n"
+        "     briosms contacts export [--group NOME]               tutti i campi in CSV\n"
+        "\n"
+        "Il gateway: --gateway URL, altrimenti $BRIOSMS_GATEWAY, altrimenti Gateway/URL nelle impostazioni\n"
+        "(sandbox:, https://host/base, kannel://utente:password@host:porta, kannels://...). Una password\n"
+        "nell'indirizzo non va scritta con --gateway. La password della rubrica si legge da\n"
+        "$BRIOSMS_DB_PASSWORD o dalla prima riga dello standard input, mai da un argomento.\n"
+        "I messaggi vanno sullo standard error.\n"
+        "\n"
+        "Codici di uscita:\n"
+        "  0  fatto: il gateway ha accettato ogni messaggio\n"
+        "  1  riga di comando errata\n"
+        "  2  un controllo ha fermato l'invio (destinatario, testo, data o gruppo): nulla è stato inviato\n"
+        "  3  impossibile aprire la rubrica (password errata o file illeggibile)\n"
+        "  4  il gateway non ha accettato l'invio, o solo una parte (il messaggio dice quanti);\n"
+        "     ripetendo lo stesso invio si raggiungono solo i destinatari mancanti\n"
+        "  5  inviato, ma il gateway ha rifiutato uno o più numeri\n");
+}
+
+int runCommand(const QStringList &args)
+{
+    const Options o = parse(args);
+    if (o.command == QLatin1String("--help") || o.command == QLatin1String("-h")) {
+        QTextStream(stdout) << helpText();
+        return ExitCode::Ok;
+    }
+    const bool contactsCommand = o.command == QLatin1String("contacts");
+    if (!o.error.isEmpty() || (contactsCommand && o.sub != QLatin1String("list") && o.sub != QLatin1String("export"))
+        || (!contactsCommand && !o.sub.isEmpty())) {
+        tell(o.error.isEmpty() ? QStringLiteral("Comando non valido.") : o.error);
+        err() << helpText();
+        return ExitCode::Usage;
+    }
+
+    Settings settings(o.settings);
+    AppState state;
+    state.InstallDir = resolveDataFolder();
+    TerminalPrompter prompter;
+    TerminalShell shell;
+    SystemClock clock;
+    Context ctx{state, settings, prompter, shell, clock, {}};
+    TerminalWindows windows(ctx);
+    ctx.windowsImpl = &windows;
+    try {
+        provisionDataFolder(state.InstallDir);
+    } catch (const Error &e) {
+        ReportError(ctx, e);
+        return ExitCode::Book;
+    }
+    if (!OpenBook(ctx))
+        return ExitCode::Book;
+    return contactsCommand ? contacts(ctx, o) : send(ctx, o, state.InstallDir);
+}
+
+} // namespace brio
