@@ -1,0 +1,305 @@
+// BrioSMS against a real Kannel (bearerbox, smsbox and the fake SMSC started
+// by the ctest fixture): the login check, a send from the command line and
+// one from the main window, each message to be found in the fake SMSC's log
+// exactly once with its text intact. A loopback stand-in for smsbox shows a
+// send cut short and taken up again.
+#include "SendFixture.h"
+
+#include "gateway/GatewayFactory.h"
+#include "gateway/KannelGateway.h"
+#include "mock/TestEnv.h"
+#include "mock/Widgets.h"
+#include "refserver/ReferenceServer.h"
+#include "store/Database.h"
+#include "ui/main/MainWindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QUrl>
+#include <QSignalSpy>
+#include <QUrlQuery>
+
+using namespace brio;
+using namespace brio::test;
+
+namespace {
+
+const QString kGsm160 = QStringLiteral("Riunione spostata a giovedì alle 18:30 in sala B. Portate il verbale di "
+                                       "marzo, le ricevute e 5€ per la cena. Confermate con un SMS entro domani, grazie!!");
+// ’ is outside GSM 03.38: the whole text goes as UCS-2, 70 characters.
+const QString kUcs70 = QStringLiteral("L’appuntamento è confermato per le 9, portate i documenti. Ciao, Anna!");
+const QString kAccents = QStringLiteral("Caffè più tardi? Così è, perché sì: à è é ì ò ù");
+const QString kEuro = QStringLiteral("Totale 12€ [sconto] {ok} ~5% |fine|");
+
+QString work()
+{
+    return qEnvironmentVariable("BRIOSMS_KANNEL_WORK");
+}
+
+// The Kannel of the fixture, or nothing when this machine has none.
+std::optional<quint16> kannelPort()
+{
+    QFile ports(QDir(work()).filePath(QStringLiteral("ports")));
+    if (!ports.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QRegularExpression re(QStringLiteral("SENDSMS_PORT=(\\d+)"));
+    const auto m = re.match(QString::fromLatin1(ports.readAll()));
+    return m.hasMatch() ? std::optional<quint16>(quint16(m.captured(1).toUInt())) : std::nullopt;
+}
+
+// Every message the fake SMSC received, as (recipient, text).
+QList<QPair<QString, QString>> delivered()
+{
+    QList<QPair<QString, QString>> out;
+    QFile log(QDir(work()).filePath(QStringLiteral("fakesmsc.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return out;
+    // "Got message N: <from to text DATA>" or "... ucs-2 DATA" with DATA
+    // URL-encoded UTF-16BE.
+    const QRegularExpression re(QStringLiteral("Got message \\d+: <(\\S+) (\\S+) (text|ucs-2) (.*)>$"));
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        const auto m = re.match(QString::fromUtf8(line));
+        if (!m.hasMatch())
+            continue;
+        QString text = m.captured(4);
+        if (m.captured(3) == QLatin1String("ucs-2")) {
+            const QByteArray raw = QByteArray::fromPercentEncoding(line.mid(line.indexOf(" ucs-2 ") + 7).chopped(1).replace('+', ' '));
+            text.clear();
+            for (qsizetype i = 0; i + 1 < raw.size(); i += 2)
+                text += QChar(char16_t((uchar(raw[i]) << 8) | uchar(raw[i + 1])));
+        }
+        out.append({m.captured(2), text});
+    }
+    return out;
+}
+
+// Waits (bounded) until the fake SMSC has printed `count` messages more than
+// `before`, then returns them.
+QList<QPair<QString, QString>> deliveredAfter(qsizetype before, qsizetype count)
+{
+    QList<QPair<QString, QString>> all;
+    for (int i = 0; i < 200; ++i) {
+        all = delivered();
+        if (all.size() >= before + count)
+            break;
+        QTest::qWait(50);
+    }
+    QTest::qWait(300); // a duplicate would come right after
+    return delivered().mid(before);
+}
+
+KannelGateway::Address address(quint16 port, const QString &user, const QString &password)
+{
+    KannelGateway::Address a;
+    a.host = QStringLiteral("127.0.0.1");
+    a.port = port;
+    a.user = user;
+    a.password = password;
+    return a;
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString err;
+};
+
+Run runProgram(const QStringList &args, const QString &home, const QString &gateway, const QByteArray &input = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BRIOSMS_HOME"), home + QStringLiteral("/BrioSMS"));
+    env.insert(QStringLiteral("BRIOSMS_GATEWAY"), gateway);
+    env.remove(QStringLiteral("DISPLAY"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(BRIOSMS_PROGRAM), args + QStringList{QStringLiteral("--settings"), home + QStringLiteral("/Brio2.ini")});
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+class TestKannel : public QObject
+{
+    Q_OBJECT
+
+private:
+    quint16 m_port = 0;
+
+private Q_SLOTS:
+    void initTestCase();
+    void loginCheckSendsNothing();
+    void commandLineSend();
+    void mainWindowSend();
+    void sendCutShortIsTakenUpAgain();
+};
+
+void TestKannel::initTestCase()
+{
+    const auto port = kannelPort();
+    if (!port && QFile::exists(QDir(work()).filePath(QStringLiteral("unavailable"))))
+        QSKIP("Kannel is not installed");
+    QVERIFY2(port, "the kannel_start fixture has not run");
+    m_port = *port;
+}
+
+void TestKannel::loginCheckSendsNothing()
+{
+    // Kannel checks the account before the parameters.
+    QNetworkAccessManager nam;
+    const auto status = [&](const QString &user, const QString &password) {
+        QUrl url(QStringLiteral("http://127.0.0.1:%1/cgi-bin/sendsms").arg(m_port));
+        url.setQuery(QUrlQuery{{QStringLiteral("username"), user}, {QStringLiteral("password"), password}});
+        QNetworkReply *reply = nam.get(QNetworkRequest(url));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        finished.wait(10000);
+        reply->deleteLater();
+        return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    };
+    QCOMPARE(status(QStringLiteral("tester"), QStringLiteral("sbagliata")), 403);
+    QCOMPARE(status(QStringLiteral("tester"), QStringLiteral("foobar")), 400);
+
+    const qsizetype before = delivered().size();
+    KannelGateway wrong(address(m_port, QStringLiteral("tester"), QStringLiteral("sbagliata")), 10, 4, QString());
+    try {
+        wrong.getCredit();
+        QFAIL("a wrong password was accepted");
+    } catch (const Error &e) {
+        QCOMPARE(e.number(), ErrorNo::GatewayBadCredentials);
+    }
+    KannelGateway right(address(m_port, QStringLiteral("tester"), QStringLiteral("foobar")), 10, 4, QString());
+    QCOMPARE(right.getCredit(), GatewayControl::kUnknownCredit);
+    QTest::qWait(300);
+    QCOMPARE(delivered().size(), before);
+}
+
+void TestKannel::commandLineSend()
+{
+    QTemporaryDir home;
+    const QString gateway = QStringLiteral("kannel://tester:foobar@127.0.0.1:%1").arg(m_port);
+    const qsizetype before = delivered().size();
+
+    const QStringList to{QStringLiteral("--to"), QStringLiteral("+393331110001"), QStringLiteral("--to"),
+                         QStringLiteral("+393471110002")};
+    Run r = runProgram(QStringList{QStringLiteral("send")} + to + QStringList{QStringLiteral("--text"), kAccents},
+                       home.path(), gateway);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("Messaggio inoltrato con successo")), qPrintable(r.err));
+    // The text from standard input.
+    r = runProgram(QStringList{QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+393331110001"),
+                               QStringLiteral("-")},
+                   home.path(), gateway, (kUcs70 + QLatin1Char('\n')).toUtf8());
+    QCOMPARE(r.exitCode, 0);
+
+    // What a script must see: a wrong number stops before anything is sent,
+    // and a password on the command line is refused.
+    r = runProgram({QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+39333"), QStringLiteral("--text"),
+                    QStringLiteral("x")},
+                   home.path(), gateway);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("Il numero del destinatario non è corretto")), qPrintable(r.err));
+    r = runProgram({QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+393331110001"),
+                    QStringLiteral("--text"), QStringLiteral("x"), QStringLiteral("--gateway"), gateway},
+                   home.path(), QString());
+    QCOMPARE(r.exitCode, 1);
+
+    const auto got = deliveredAfter(before, 3);
+    QCOMPARE(got.size(), 3);
+    QCOMPARE(got.count({QStringLiteral("393331110001"), kAccents}), 1);
+    QCOMPARE(got.count({QStringLiteral("393471110002"), kAccents}), 1);
+    QCOMPARE(got.count({QStringLiteral("393331110001"), kUcs70}), 1);
+}
+
+void TestKannel::mainWindowSend()
+{
+    TestEnv env;
+    env.state.ServerChecksDone = true;
+    env.ctx->makeGateway = makeGatewayFactory(QStringLiteral("kannel://127.0.0.1:%1").arg(m_port), env.dataFolder(),
+                                              *env.settings);
+    MainWindow w(*env.ctx);
+    env.windows.loginWith(QStringLiteral("tester"), QStringLiteral("foobar"));
+    const qsizetype before = delivered().size();
+
+    for (const QString &text : {kGsm160, kEuro, kUcs70}) {
+        child<QComboBox>(w, "cb_prefisso")->setCurrentText(QStringLiteral("333"));
+        child<QLineEdit>(w, "txt_numero")->setText(QStringLiteral("2220001"));
+        child<QPushButton>(w, "cmd_singolo_aggiungi")->click();
+        child<QComboBox>(w, "cb_prefisso")->setCurrentText(QStringLiteral("347"));
+        child<QLineEdit>(w, "txt_numero")->setText(QStringLiteral("2220002"));
+        child<QPushButton>(w, "cmd_singolo_aggiungi")->click();
+        child<QPlainTextEdit>(w, "txt_messaggio")->setPlainText(text);
+        env.prompter.clear();
+        env.prompter.answer(Answer::Yes);
+        child<QPushButton>(w, "cmd_invia")->click();
+        QCOMPARE(env.prompter.last().text, QStringLiteral("Messaggio inoltrato con successo"));
+    }
+    QCOMPARE(env.windows.loginShown, 1);
+    QCOMPARE(w.statusPanel(2)->text(), QStringLiteral("Credito residuo: —"));
+
+    const auto got = deliveredAfter(before, 6);
+    QCOMPARE(got.size(), 6);
+    for (const QString &text : {kGsm160, kEuro, kUcs70}) {
+        QCOMPARE(got.count({QStringLiteral("393332220001"), text}), 1);
+        QCOMPARE(got.count({QStringLiteral("393472220002"), text}), 1);
+    }
+}
+
+// The connection breaks on the second of two requests: the user learns how
+// many went out, and the same send again goes only to the others.
+void TestKannel::sendCutShortIsTakenUpAgain()
+{
+    ReferenceServer smsbox;
+    QAtomicInt broken = 1;
+    smsbox.setHandler("/cgi-bin/sendsms", [&](const HttpRequest &request) {
+        HttpResponse r{202, "0: Accepted for delivery"};
+        if (request.query.contains("&to=39347") && broken.loadAcquire() == 1)
+            r.fault = Fault::CloseEarly;
+        return r;
+    });
+    KannelGateway gateway(address(smsbox.port(), QStringLiteral("tester"), QStringLiteral("foobar")), 5, 1, QString());
+    SendFixture f(&gateway);
+    f.logIn();
+    Transaction tx(f.env.db());
+    for (int i = 0; i < KannelGateway::kPerRequest; ++i)
+        f.addTypedNumber(QStringLiteral("+39333%1").arg(i, 7, 10, QLatin1Char('0')));
+    for (int i = 0; i < 10; ++i)
+        f.addTypedNumber(QStringLiteral("+39347%1").arg(i, 7, 10, QLatin1Char('0')));
+    tx.commit();
+
+    QCOMPARE(f.sendAnswering(), SendProcedure::Outcome::Failed);
+    QVERIFY(f.env.prompter.texts().contains(
+        QStringLiteral("Inoltrati 200 messaggi su 210. Inviando di nuovo lo stesso messaggio, andrà soltanto ai "
+                       "destinatari che non l'hanno ricevuto.")));
+    f.verifyMessageKept(210);
+
+    f.env.prompter.clear();
+    broken.storeRelease(0);
+    QCOMPARE(f.sendAnswering(), SendProcedure::Outcome::Sent);
+    QVERIFY(f.env.prompter.texts().contains(
+        QStringLiteral("Questo messaggio è già stato inoltrato a 200 destinatari su 210 in un invio interrotto: ora va "
+                       "soltanto ai 10 restanti.")));
+    QList<QByteArray> to; // of each request that sent something
+    for (const HttpRequest &r : smsbox.requests()) {
+        if (const qsizetype at = r.query.indexOf("&to="); at >= 0)
+            to << r.query.mid(at + 4).split('&').first();
+    }
+    QCOMPARE(to.count(to.first()), 1); // the 200 once
+    QCOMPARE(to.first().split('+').size(), 200);
+    QCOMPARE(to.last().split('+').size(), 10);
+    QCOMPARE(f.env.db().scalar(QStringLiteral("SELECT count(*) FROM tab_invii")), 1);
+    QCOMPARE(f.env.db().scalar(QStringLiteral("SELECT count(*) FROM tab_invii_dest WHERE Esito = 'A'")), 210);
+}
+
+QTEST_MAIN(TestKannel)
+#include "tst_kannel.moc"
