@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
@@ -116,11 +117,11 @@ Run runProgram(const QStringList &args, const QString &home, const QString &gate
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("BRIOSMS_HOME"), home + QStringLiteral("/BrioSMS"));
+    env.insert(QStringLiteral("BRIOSMS_HOME"), home);
     env.insert(QStringLiteral("BRIOSMS_GATEWAY"), gateway);
     env.remove(QStringLiteral("DISPLAY"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(BRIOSMS_PROGRAM), args + QStringList{QStringLiteral("--settings"), home + QStringLiteral("/Brio2.ini")});
+    p.start(QStringLiteral(BRIOSMS_PROGRAM), args + QStringList{QStringLiteral("--settings"), home + QStringLiteral(".ini")});
     p.write(input);
     p.closeWriteChannel();
     if (!p.waitForFinished(60000))
@@ -186,32 +187,33 @@ void TestKannel::loginCheckSendsNothing()
 
 void TestKannel::commandLineSend()
 {
-    QTemporaryDir home;
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("BrioSMS"));
     const QString gateway = QStringLiteral("kannel://tester:foobar@127.0.0.1:%1").arg(m_port);
     const qsizetype before = delivered().size();
 
     const QStringList to{QStringLiteral("--to"), QStringLiteral("+393331110001"), QStringLiteral("--to"),
                          QStringLiteral("+393471110002")};
     Run r = runProgram(QStringList{QStringLiteral("send")} + to + QStringList{QStringLiteral("--text"), kAccents},
-                       home.path(), gateway);
+                       home, gateway);
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.err.contains(QStringLiteral("Messaggio inoltrato con successo")), qPrintable(r.err));
     // The text from standard input.
     r = runProgram(QStringList{QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+393331110001"),
                                QStringLiteral("-")},
-                   home.path(), gateway, (kUcs70 + QLatin1Char('\n')).toUtf8());
+                   home, gateway, (kUcs70 + QLatin1Char('\n')).toUtf8());
     QCOMPARE(r.exitCode, 0);
 
     // What a script must see: a wrong number stops before anything is sent,
     // and a password on the command line is refused.
     r = runProgram({QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+39333"), QStringLiteral("--text"),
                     QStringLiteral("x")},
-                   home.path(), gateway);
+                   home, gateway);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.contains(QStringLiteral("Il numero del destinatario non è corretto")), qPrintable(r.err));
     r = runProgram({QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+393331110001"),
                     QStringLiteral("--text"), QStringLiteral("x"), QStringLiteral("--gateway"), gateway},
-                   home.path(), QString());
+                   home, QString());
     QCOMPARE(r.exitCode, 1);
 
     const auto got = deliveredAfter(before, 3);
@@ -247,12 +249,34 @@ void TestKannel::mainWindowSend()
     QCOMPARE(env.windows.loginShown, 1);
     QCOMPARE(w.statusPanel(2)->text(), QStringLiteral("Credito residuo: —"));
 
-    const auto got = deliveredAfter(before, 6);
+    auto got = deliveredAfter(before, 6);
     QCOMPARE(got.size(), 6);
     for (const QString &text : {kGsm160, kEuro, kUcs70}) {
         QCOMPARE(got.count({QStringLiteral("393332220001"), text}), 1);
         QCOMPARE(got.count({QStringLiteral("393472220002"), text}), 1);
     }
+
+    // Kannel cannot schedule: a deferred send waits in the book, and goes
+    // out once its time has come, here by the command for cron.
+    const QString later = QStringLiteral("Promemoria differito");
+    child<QComboBox>(w, "cb_prefisso")->setCurrentText(QStringLiteral("333"));
+    child<QLineEdit>(w, "txt_numero")->setText(QStringLiteral("2220003"));
+    child<QPushButton>(w, "cmd_singolo_aggiungi")->click();
+    child<QPlainTextEdit>(w, "txt_messaggio")->setPlainText(later);
+    child<QRadioButton>(w, "opt_invio_differito")->setChecked(true);
+    child<QLineEdit>(w, "msk_data")->setText(QStringLiteral("15-06-2026"));
+    child<QLineEdit>(w, "msk_ora")->setText(QStringLiteral("11:00"));
+    env.prompter.clear();
+    env.prompter.answer(Answer::Yes);
+    child<QPushButton>(w, "cmd_invia")->click();
+    QVERIFY(env.prompter.last().text.startsWith(QStringLiteral("Il gateway non programma gli invii")));
+    QTest::qWait(300);
+    QCOMPARE(delivered().size(), before + 6);
+    const QString gateway = QStringLiteral("kannel://tester:foobar@127.0.0.1:%1").arg(m_port);
+    for (int i = 0; i < 2; ++i) // the second finds nothing left to do
+        QCOMPARE(runProgram({QStringLiteral("send"), QStringLiteral("--due")}, env.dataFolder(), gateway).exitCode, 0);
+    got = deliveredAfter(before + 6, 1);
+    QCOMPARE(got, (QList<QPair<QString, QString>>{{QStringLiteral("393332220003"), later}}));
 }
 
 // The connection breaks on the second of two requests: the user learns how
