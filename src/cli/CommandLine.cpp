@@ -10,6 +10,7 @@
 #include "gateway/GatewayControl.h"
 #include "gateway/GatewayFactory.h"
 #include "gateway/Login.h"
+#include "history/SentHistory.h"
 #include "store/Database.h"
 
 #include <QDate>
@@ -444,6 +445,23 @@ int contacts(Context &ctx, const Options &o)
     return ExitCode::Ok;
 }
 
+// One line a send, newest first; the text's line breaks and tabs written
+// as \n and \t so that every field stays on its line.
+int history(Context &ctx, int count)
+{
+    QTextStream out(stdout);
+    for (const SentEntry &e : readSends(ctx.db(), {}, 0, count)) {
+        QString text = e.text;
+        text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+            .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+            .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+            .replace(QLatin1Char('\t'), QLatin1String("\\t"));
+        out << e.date << '\t' << e.gateway << '\t' << e.recipients << '\t' << e.accepted + e.queued << '\t'
+            << e.refused << '\t' << text << '\n';
+    }
+    return ExitCode::Ok;
+}
+
 } // namespace
 
 namespace {
@@ -471,7 +489,8 @@ QStringList commandFirst(const QStringList &args)
 bool isCommand(const QStringList &args)
 {
     const QString first = commandFirst(args).value(0);
-    return first == QLatin1String("send") || first == QLatin1String("contacts") || first == QLatin1String("--help")
+    return first == QLatin1String("send") || first == QLatin1String("contacts") || first == QLatin1String("history")
+        || first == QLatin1String("--help")
         || first == QLatin1String("-h");
 }
 
@@ -485,6 +504,8 @@ QString helpText()
         "     briosms send --due                                   inoltra gli invii differiti giunti all'ora\n"
         "     briosms contacts list [--group NOME]                 nome e numero, uno per riga\n"
         "     briosms contacts export [--group NOME]               tutti i campi in CSV\n"
+        "     briosms history [N]                                  gli ultimi N invii (20), uno per riga:\n"
+        "                  data, gateway, destinatari, accettati, rifiutati, testo (separati da tabulazioni)\n"
         "\n"
         "Il gateway: --gateway URL, altrimenti $BRIOSMS_GATEWAY, altrimenti Gateway/URL nelle impostazioni\n"
         "(sandbox:, https://host/base, kannel://utente:password@host:porta, kannels://...). Una password\n"
@@ -510,8 +531,12 @@ int runCommand(const QStringList &args)
         return ExitCode::Ok;
     }
     const bool contactsCommand = o.command == QLatin1String("contacts");
+    const bool historyCommand = o.command == QLatin1String("history");
+    bool countOk = true;
+    const int count = o.sub.isEmpty() ? 20 : o.sub.toInt(&countOk);
     if (!o.error.isEmpty() || (contactsCommand && o.sub != QLatin1String("list") && o.sub != QLatin1String("export"))
-        || (!contactsCommand && !o.sub.isEmpty())) {
+        || (historyCommand && (!countOk || count < 1))
+        || (!contactsCommand && !historyCommand && !o.sub.isEmpty())) {
         tell(o.error.isEmpty() ? QStringLiteral("Comando non valido.") : o.error);
         err() << helpText();
         return ExitCode::Usage;
@@ -534,6 +559,8 @@ int runCommand(const QStringList &args)
     }
     if (!OpenBook(ctx))
         return ExitCode::Book;
+    if (historyCommand)
+        return history(ctx, count);
     return contactsCommand ? contacts(ctx, o) : send(ctx, o, state.InstallDir);
 }
 
