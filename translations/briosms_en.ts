@@ -1047,6 +1047,35 @@ Chiudere l&apos;altro programma e riavviare BrioSMS.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/cli/CommandLine.cpp" line="500"/>
+        <source>Uso: briosms [--gateway URL] [--settings FILE]            apre la finestra
+     briosms send --to +393331234567 [--to ...] [--group NOME ...]
+                  (--text TESTO | --text-file FILE | -) [--at &quot;gg-mm-aaaa hh:mm&quot;]
+                  [--gateway URL] [--settings FILE]
+     briosms send --due                                   inoltra gli invii differiti giunti all&apos;ora
+     briosms contacts list [--group NOME]                 nome e numero, uno per riga
+     briosms contacts export [--group NOME]               tutti i campi in CSV
+     briosms history [N]                                  gli ultimi N invii (20), uno per riga:
+                  data, gateway, destinatari, accettati, rifiutati, testo (separati da tabulazioni)
+
+Il gateway: --gateway URL, altrimenti $BRIOSMS_GATEWAY, altrimenti Gateway/URL nelle impostazioni
+(sandbox:, https://host/base, kannel://utente:password@host:porta, kannels://...). Una password
+nell&apos;indirizzo non va scritta con --gateway. La password della rubrica si legge da
+$BRIOSMS_DB_PASSWORD o dalla prima riga dello standard input, mai da un argomento.
+I messaggi vanno sullo standard error.
+
+Codici di uscita:
+  0  fatto: il gateway ha accettato ogni messaggio
+  1  riga di comando errata
+  2  un controllo ha fermato l&apos;invio (destinatario, testo, data o gruppo): nulla è stato inviato
+  3  impossibile aprire la rubrica (password errata o file illeggibile)
+  4  il gateway non ha accettato l&apos;invio, o solo una parte (il messaggio dice quanti);
+     ripetendo lo stesso invio si raggiungono solo i destinatari mancanti
+  5  inviato, ma il gateway ha rifiutato uno o più numeri
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/cli/CommandLine.cpp" line="541"/>
         <source>Comando non valido.</source>
         <translation type="unfinished"></translation>
@@ -1305,6 +1334,11 @@ Attenzione...uno o più messaggi non sono stati inoltrati causa errore nel numer
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/gateway/HttpGateway.cpp" line="120"/>
+        <source>si usano sandbox:, https:// oppure http:// sul computer locale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/gateway/HttpGateway.cpp" line="122"/>
         <source>niente credenziali, parametri o frammenti nell&apos;indirizzo</source>
         <translation type="unfinished"></translation>
@@ -1358,6 +1392,11 @@ Attenzione...uno o più messaggi non sono stati inoltrati causa errore nel numer
     <message>
         <location filename="../src/gateway/KannelGateway.cpp" line="59"/>
         <source>Kannel ha risposto %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/gateway/KannelGateway.cpp" line="87"/>
+        <source>Indirizzo del gateway Kannel non valido (atteso kannel://utente:password@host:porta)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1503,7 +1542,7 @@ BrioSMS gateway ver. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="175"/>
+        <location filename="../src/main.cpp" line="188"/>
         <source>BrioSMS è già aperto con la rubrica di %1, ma non risponde.
 Chiuderlo e riprovare.</source>
         <translation type="unfinished"></translation>
@@ -1522,6 +1561,11 @@ Chiuderlo e riprovare.</source>
     <message>
         <location filename="../src/net/HttpClient.cpp" line="174"/>
         <source>Stato HTTP non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/net/HttpClient.cpp" line="183"/>
+        <source>Content-Length contraddittori</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1895,8 +1939,20 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/compose/ListEntries.cpp" line="29"/>
+        <location filename="../src/plugins-shipped/BookExport.cpp" line="138"/>
         <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="293"/>
         <source>Tutta la rubrica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compose/ListEntries.cpp" line="29"/>
+        <source>Solo in rubrica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compose/ListEntries.cpp" line="35"/>
+        <source>Gruppo %1 e rubrica</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2045,6 +2101,12 @@ importati a causa di errori nel formato del numero di cellulare:</source>
     <message>
         <location filename="../src/ui/plugins/ImportWindow.cpp" line="18"/>
         <source>Installa nuova Fonti Dati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/plugins-shipped/BookExport.cpp" line="150"/>
+        <location filename="../src/plugins-shipped/BookExport.cpp" line="153"/>
+        <source>Impossibile scrivere il file &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -84,7 +84,7 @@ KannelGateway::Address KannelGateway::parse(const QString &text)
         || url.host().isEmpty() || (!path.isEmpty() && path != QLatin1String("/")) || url.hasQuery()
         || url.hasFragment())
         throw Error(ErrorNo::GatewayBadParameters,
-                    QStringLiteral("Indirizzo del gateway Kannel non valido (atteso kannel://utente:password@host:porta)"));
+                    Texts::tr("Indirizzo del gateway Kannel non valido (atteso kannel://utente:password@host:porta)"));
     Address a;
     a.host = url.host();
     a.tls = scheme == QLatin1String("kannels");
