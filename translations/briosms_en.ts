@@ -940,7 +940,7 @@ Continuare?</source>
     </message>
     <message>
         <location filename="../src/app/DataFolder.cpp" line="51"/>
-        <location filename="../src/store/Database.cpp" line="390"/>
+        <location filename="../src/store/Database.cpp" line="351"/>
         <source>&apos;%1&apos; non è un percorso valido</source>
         <translation type="unfinished"></translation>
     </message>
@@ -992,62 +992,62 @@ Chiudere l&apos;altro programma e riavviare BrioSMS.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="209"/>
+        <location filename="../src/cli/CommandLine.cpp" line="210"/>
         <source>Manca il valore di %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="235"/>
+        <location filename="../src/cli/CommandLine.cpp" line="236"/>
         <source>Argomento sconosciuto: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="252"/>
+        <location filename="../src/cli/CommandLine.cpp" line="253"/>
         <location filename="../src/ui/addressbook/ContactEditor.cpp" line="123"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="474"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="468"/>
         <source>Prefisso errato. Selezionare un prefisso corretto.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="256"/>
+        <location filename="../src/cli/CommandLine.cpp" line="257"/>
         <location filename="../src/ui/addressbook/ContactEditor.cpp" line="130"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="481"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="475"/>
         <source>Il numero del destinatario non è corretto. Riprovare l&apos;inserimento</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="269"/>
+        <location filename="../src/cli/CommandLine.cpp" line="270"/>
         <source>Il gruppo &quot;%1&quot; non esiste.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="298"/>
+        <location filename="../src/cli/CommandLine.cpp" line="299"/>
         <source>Indicare il testo una volta: --text TESTO, --text-file FILE oppure - (standard input).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="310"/>
+        <location filename="../src/cli/CommandLine.cpp" line="311"/>
         <source>Impossibile leggere %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="343"/>
+        <location filename="../src/cli/CommandLine.cpp" line="345"/>
         <source>Invii programmati inoltrati: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="355"/>
+        <location filename="../src/cli/CommandLine.cpp" line="357"/>
         <source>Il testo supera i %1 caratteri del messaggio.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="368"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="495"/>
+        <location filename="../src/cli/CommandLine.cpp" line="370"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="489"/>
         <source>Numero già presente nell&apos;invio corrente, per evitare invii duplicati alla stessa persona non verrà aggiunto.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="500"/>
+        <location filename="../src/cli/CommandLine.cpp" line="502"/>
         <source>Uso: briosms [--gateway URL] [--settings FILE]            apre la finestra
      briosms send --to +393331234567 [--to ...] [--group NOME ...]
                   (--text TESTO | --text-file FILE | -) [--at &quot;gg-mm-aaaa hh:mm&quot;]
@@ -1056,7 +1056,8 @@ Chiudere l&apos;altro programma e riavviare BrioSMS.</source>
      briosms contacts list [--group NOME]                 nome e numero, uno per riga
      briosms contacts export [--group NOME]               tutti i campi in CSV
      briosms history [N]                                  gli ultimi N invii (20), uno per riga:
-                  data, gateway, destinatari, accettati, rifiutati, testo (separati da tabulazioni)
+                  data, gateway, destinatari, accettati, rifiutati, esito sconosciuto, testo
+                  (separati da tabulazioni)
 
 Il gateway: --gateway URL, altrimenti $BRIOSMS_GATEWAY, altrimenti Gateway/URL nelle impostazioni
 (sandbox:, https://host/base, kannel://utente:password@host:porta, kannels://...). Una password
@@ -1073,10 +1074,35 @@ Codici di uscita:
      ripetendo lo stesso invio si raggiungono solo i destinatari mancanti
   5  inviato, ma il gateway ha rifiutato uno o più numeri
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: briosms [--gateway URL] [--settings FILE]            opens the window
+     briosms send --to +393331234567 [--to ...] [--group NAME ...]
+                  (--text TEXT | --text-file FILE | -) [--at &quot;dd-mm-yyyy hh:mm&quot;]
+                  [--gateway URL] [--settings FILE]
+     briosms send --due                                   sends the deferred sends whose time has come
+     briosms contacts list [--group NAME]                 name and number, one a line
+     briosms contacts export [--group NAME]               every field as CSV
+     briosms history [N]                                  the last N sends (20), one a line:
+                  date, gateway, recipients, accepted, refused, unknown outcome, text
+                  (separated by tabs)
+
+The gateway: --gateway URL, else $BRIOSMS_GATEWAY, else Gateway/URL in the settings
+(sandbox:, https://host/base, kannel://user:password@host:port, kannels://...). A password
+in the address must not be written with --gateway. The address book&apos;s password is read from
+$BRIOSMS_DB_PASSWORD or from the first line of standard input, never from an argument.
+Messages go to standard error.
+
+Exit codes:
+  0  done: the gateway accepted every message
+  1  wrong command line
+  2  a check stopped the send (recipient, text, date or group): nothing was sent
+  3  the address book cannot be opened (wrong password or unreadable file)
+  4  the gateway did not accept the send, or only part of it (the message says how many);
+     repeating the same send reaches only the missing recipients
+  5  sent, but the gateway refused one or more numbers
+</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="541"/>
+        <location filename="../src/cli/CommandLine.cpp" line="544"/>
         <source>Comando non valido.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1149,52 +1175,52 @@ aver acquistato almeno un pacchetto di messaggi SMS.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="25"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="26"/>
         <source>Invio in corso....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="120"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="127"/>
         <source>Attenzione non tutti i messaggi verranno inoltrati a causa di errori nei numeri di cellulare...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="203"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="210"/>
         <source>Data errata.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="208"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="215"/>
         <source>La data impostata è antecedente alla data attuale.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="220"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="227"/>
         <source>Ora errata.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="232"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="239"/>
         <source>Nessun destinatario inserito.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="237"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="244"/>
         <source>Inserire il testo del testo messaggio.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="252"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="259"/>
         <source>E&apos; necessario inserire almeno un destinatario per l&apos;invio.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="257"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="264"/>
         <source>Stai per inoltrare %1 SMS. L&apos;operazione non è reversibile. Desideri continuare?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="285"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="292"/>
         <source>I gruppi programmati per l&apos;invio contengono nominativi in comune.
 Per evitare invii duplicati alla stessa persona, la procedura
 invierà soltanto %1 SMS, e dal tuo account verranno scalati
@@ -1202,28 +1228,43 @@ soltanto %1 SMS.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="304"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="318"/>
         <source>Il gateway non programma gli invii: BrioSMS terrà il messaggio e lo inoltrerà il %1, se sarà aperto (oppure con &quot;briosms send --due&quot;).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="309"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="323"/>
         <source>Connessione con il server terminata con successo.
 Attenzione...uno o più messaggi non sono stati inoltrati causa errore nel numero di cellulare</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="313"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="327"/>
         <source>Messaggio inoltrato con successo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="326"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="341"/>
+        <source>Di %1 destinatari su %2 non si sa se abbiano ricevuto questo messaggio in un invio interrotto (esito sconosciuto). Inviarlo anche a loro? Chi l&apos;ha già ricevuto lo riceverebbe due volte.</source>
+        <translation>For %1 of %2 recipients nobody knows whether they received this message in an interrupted send (unknown outcome). Send it to them too? Whoever already received it would receive it twice.</translation>
+    </message>
+    <message>
+        <location filename="../src/compose/SendProcedure.cpp" line="354"/>
+        <source>Questo messaggio è già stato inoltrato a tutti i %1 destinatari in un invio interrotto: non viene inviato di nuovo.</source>
+        <translation>This message was already sent to all %1 recipients in an interrupted send: it is not sent again.</translation>
+    </message>
+    <message>
+        <location filename="../src/compose/SendProcedure.cpp" line="357"/>
+        <source>Nessun destinatario da raggiungere: questo messaggio è già stato inoltrato a %1 destinatari su %2, gli altri hanno esito sconosciuto.</source>
+        <translation>No recipient left to reach: this message was already sent to %1 of %2 recipients, the others have an unknown outcome.</translation>
+    </message>
+    <message>
+        <location filename="../src/compose/SendProcedure.cpp" line="367"/>
         <source>Questo messaggio è già stato inoltrato a %1 destinatari su %2 in un invio interrotto: ora va soltanto ai %3 restanti.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="338"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="379"/>
         <source>Inoltrati %1 messaggi su %2. Inviando di nuovo lo stesso messaggio, andrà soltanto ai destinatari che non l&apos;hanno ricevuto.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1380,42 +1421,78 @@ Attenzione...uno o più messaggi non sono stati inoltrati causa errore nel numer
     </message>
     <message>
         <location filename="../src/gateway/HttpGateway.cpp" line="261"/>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="136"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="154"/>
         <source>Coda piena</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="355"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="370"/>
         <source>Risposta del gateway al commit non valida</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="59"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="56"/>
         <source>Kannel ha risposto %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="87"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="66"/>
+        <source>Risposta che non viene da Kannel (%1): l&apos;esito dei messaggi è sconosciuto</source>
+        <translation>An answer that does not come from Kannel (%1): the outcome of the messages is unknown</translation>
+    </message>
+    <message>
+        <location filename="../src/gateway/KannelGateway.cpp" line="173"/>
+        <source>intestazioni della risposta oltre %1 byte</source>
+        <translation>reply headers over %1 bytes</translation>
+    </message>
+    <message>
+        <location filename="../src/gateway/KannelGateway.cpp" line="181"/>
+        <source>risposta non HTTP</source>
+        <translation>not an HTTP reply</translation>
+    </message>
+    <message>
+        <location filename="../src/gateway/KannelGateway.cpp" line="194"/>
+        <source>risposta a pezzi non attesa</source>
+        <translation>unexpected chunked reply</translation>
+    </message>
+    <message>
+        <location filename="../src/gateway/KannelGateway.cpp" line="197"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="204"/>
+        <source>risposta oltre %1 byte</source>
+        <translation>reply over %1 bytes</translation>
+    </message>
+    <message>
+        <location filename="../src/gateway/KannelGateway.cpp" line="231"/>
+        <source>Kannel %1: %2</source>
+        <translation>Kannel %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/gateway/KannelGateway.cpp" line="277"/>
         <source>Indirizzo del gateway Kannel non valido (atteso kannel://utente:password@host:porta)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="176"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="366"/>
         <source>Kannel non programma invii differiti</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="253"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="446"/>
+        <source>%1 (accettati %2 messaggi su %3, %4 con esito sconosciuto)</source>
+        <translation>%1 (%2 of %3 messages accepted, %4 with unknown outcome)</translation>
+    </message>
+    <message>
+        <location filename="../src/gateway/KannelGateway.cpp" line="452"/>
         <source>%1 (accettati %2 messaggi su %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="303"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="514"/>
         <source>Kannel %1 non ha risposto entro %2 secondi</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="304"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="225"/>
         <source>Kannel %1 non raggiungibile: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1435,33 +1512,33 @@ Attenzione...uno o più messaggi non sono stati inoltrati causa errore nel numer
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="25"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="42"/>
         <source>non è un file del gateway di prova</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="45"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="63"/>
         <source>Il file del gateway di prova &quot;%1&quot; non può essere aperto (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="112"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="130"/>
         <source>Credenziali rifiutate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="151"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="170"/>
         <source>Codice applicazione errato</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="158"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="177"/>
         <source>Data di invio errata</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="163"/>
         <location filename="../src/gateway/SandboxGateway.cpp" line="182"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="249"/>
         <source>Credito insufficiente</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1507,37 +1584,47 @@ BrioSMS gateway ver. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="93"/>
+        <location filename="../src/history/SentHistory.cpp" line="94"/>
         <source>in coda</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="95"/>
+        <location filename="../src/history/SentHistory.cpp" line="96"/>
         <source>rifiutato (numero errato)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="97"/>
+        <location filename="../src/history/SentHistory.cpp" line="98"/>
         <source>non inviato</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="98"/>
+        <location filename="../src/history/SentHistory.cpp" line="100"/>
+        <source>esito sconosciuto</source>
+        <translation>unknown outcome</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="101"/>
         <source>non inoltrato</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="104"/>
+        <location filename="../src/history/SentHistory.cpp" line="107"/>
         <source>in attesa: partirà il %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="109"/>
+        <location filename="../src/history/SentHistory.cpp" line="112"/>
         <source>%1 in coda</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="169"/>
+        <location filename="../src/history/SentHistory.cpp" line="116"/>
+        <source>%1 con esito sconosciuto</source>
+        <translation>%1 with unknown outcome</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="174"/>
         <source>L&apos;invio non è più fra i messaggi inviati</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1594,12 +1681,12 @@ Chiuderlo e riprovare.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="91"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="156"/>
         <source>nessun numero</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="123"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="496"/>
         <source>Importazione completata.
 
 Contatti importati: %1
@@ -1608,7 +1695,7 @@ Numeri non validi: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="129"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="502"/>
         <source>
 
 L&apos;elenco dei contatti non importati è in:
@@ -1616,59 +1703,59 @@ L&apos;elenco dei contatti non importati è in:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="131"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="504"/>
         <source>
 
 Non è stato possibile salvare l&apos;elenco dei contatti non importati.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="23"/>
+        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="24"/>
         <source>Nessuna riga di intestazione: colonne prese nell&apos;ordine Nominativo, Cellulare, Indirizzo, CAP, Città, Provincia, Regione, E-mail, Data di nascita, Sesso.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="30"/>
+        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="31"/>
         <source>Colonne riconosciute: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="40"/>
+        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="42"/>
         <source>File: %1 (%2, separatore &apos;%3&apos;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="58"/>
+        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="60"/>
         <source>Righe da importare: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="148"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="267"/>
         <source>Memoria insufficiente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="157"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="291"/>
         <source>Il file non è un CSV valido: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="191"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="370"/>
         <source>Riga %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="58"/>
+        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="59"/>
         <source>Si è verificato l&apos;errore n. %1 - %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/VCardSource.cpp" line="111"/>
+        <location filename="../src/plugins-shipped/VCardSource.cpp" line="182"/>
         <source>Scheda %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/VCardSource.cpp" line="159"/>
+        <location filename="../src/plugins-shipped/VCardSource.cpp" line="246"/>
         <source>Il file &apos;%1&apos; non è un file vCard leggibile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1705,6 +1792,7 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/plugins-shipped/VCardSource.cpp" line="232"/>
         <location filename="../src/plugins-shipped/import_csv.cpp" line="29"/>
         <source>Impossibile leggere il file &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
@@ -1720,53 +1808,58 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="32"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="35"/>
         <source>&apos;%1&apos; non è una rubrica di BrioSMS 1.1.4 leggibile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="147"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="146"/>
+        <source>Impossibile avviare il programma di lettura &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="205"/>
         <source>Impossibile scrivere il file %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="152"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="210"/>
         <source>I seguenti contatti di BrioSMS 1.1.4 non sono stati <byte value="xd"/>
 importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="220"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="278"/>
         <source>Rubrica importata.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="221"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="279"/>
         <source>Totale contatti importati: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="223"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="281"/>
         <source>1 duplicato non importato</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="225"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="283"/>
         <source>%1 duplicati non importati</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="227"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="285"/>
         <source>1 numero errato non importato</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="229"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="287"/>
         <source>%1 numeri errati non importati</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="232"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="290"/>
         <source>Consultare il file %1 per vedere la lista degli errori</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1797,53 +1890,53 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="203"/>
+        <location filename="../src/store/Database.cpp" line="241"/>
         <source>Il testo contiene un carattere nullo, che non è ammesso</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="209"/>
+        <location filename="../src/store/Database.cpp" line="246"/>
         <source>Il testo contiene un carattere non valido</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="313"/>
+        <location filename="../src/store/Database.cpp" line="276"/>
         <source>Impossibile apportare le modifiche richieste alla tabella: verrebbero creati valori duplicati nell&apos;indice o nella chiave primaria</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="317"/>
+        <location filename="../src/store/Database.cpp" line="280"/>
         <source>Campo troppo piccolo per la quantità di dati che si è tentato di aggiungere</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="319"/>
+        <location filename="../src/store/Database.cpp" line="282"/>
         <source>Il campo deve contenere un valore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="326"/>
+        <location filename="../src/store/Database.cpp" line="289"/>
         <source>&apos;%1&apos; non è un percorso valido o il file non è accessibile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="329"/>
+        <location filename="../src/store/Database.cpp" line="292"/>
         <source>Formato di database non riconosciuto o password errata</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="333"/>
-        <location filename="../src/store/Database.cpp" line="539"/>
+        <location filename="../src/store/Database.cpp" line="296"/>
+        <location filename="../src/store/Database.cpp" line="457"/>
         <source>Il database è bloccato da un altro programma</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="335"/>
+        <location filename="../src/store/Database.cpp" line="298"/>
         <source>Errore del database: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="687"/>
+        <location filename="../src/store/Database.cpp" line="645"/>
         <source>Elemento &apos;%1&apos; non trovato nell&apos;insieme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1853,22 +1946,22 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/DatabasePassword.cpp" line="60"/>
+        <location filename="../src/store/DatabasePassword.cpp" line="54"/>
         <source>Errore del disco (creazione di &apos;%1&apos;): %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/DatabasePassword.cpp" line="85"/>
+        <location filename="../src/store/DatabasePassword.cpp" line="79"/>
         <source>Errore del database: la copia cifrata non corrisponde (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/DatabasePassword.cpp" line="159"/>
+        <location filename="../src/store/DatabasePassword.cpp" line="153"/>
         <source>La modifica della password non è stata completata e la rubrica &apos;%1&apos; non può essere riaperta: chiudere BrioSMS e riavviarlo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/DatabasePassword.cpp" line="203"/>
+        <location filename="../src/store/DatabasePassword.cpp" line="197"/>
         <source>Il database è aperto da un altro programma</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1888,28 +1981,28 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="54"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="41"/>
         <source>&amp;Escludi dall&apos;invio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="56"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="43"/>
         <source>&amp;Aggiungi all&apos;invio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="57"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="44"/>
         <source>&amp;Elimina Contatto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="59"/>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="50"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="46"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="39"/>
         <source>&amp;Proprietà Contatto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="215"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="202"/>
         <source>Si desidera cancellare definitivamente il contatto dalla rubrica?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1924,24 +2017,24 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="48"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="37"/>
         <source>&amp;Aggiungi a Gruppo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="53"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="42"/>
         <source>&amp;Escludi da Gruppo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="284"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="273"/>
         <source>&amp;Ricerca Contatti</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/compose/ListEntries.cpp" line="29"/>
         <location filename="../src/plugins-shipped/BookExport.cpp" line="138"/>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="293"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="282"/>
         <source>Tutta la rubrica</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2027,59 +2120,59 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="125"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="119"/>
         <source>Invii differiti inoltrati</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="130"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="124"/>
         <source>Invii differiti in attesa: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="152"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="154"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="146"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="148"/>
         <source>&amp;Elimina da invio corrente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="200"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="194"/>
         <source>Credito residuo: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="201"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="365"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="195"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="359"/>
         <source>Utente: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="338"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="332"/>
         <source>Desideri annullare il messaggio corrente e prepararne uno nuovo?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="363"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="357"/>
         <source>Credito residuo: —</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="364"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="358"/>
         <source>Credito residuo: %1 SMS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="366"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="360"/>
         <source>Altro &amp;Utente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="518"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="512"/>
         <source>Il gruppo </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="519"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="513"/>
         <source> non contiene contatti. Impossibile aggiungerlo alla lista dei destinatari.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2108,6 +2201,26 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <location filename="../src/plugins-shipped/BookExport.cpp" line="153"/>
         <source>Impossibile scrivere il file &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/compose/SendLock.cpp" line="36"/>
+        <source>Impossibile creare il file di blocco degli invii &quot;%1&quot;: %2</source>
+        <translation>Cannot create the lock file of the sends &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compose/SendLock.cpp" line="44"/>
+        <source>Impossibile bloccare il file degli invii &quot;%1&quot;: %2</source>
+        <translation>Cannot lock the file of the sends &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compose/SendLock.cpp" line="50"/>
+        <source>Un altro invio da questa cartella dati è ancora in corso: riprovare quando sarà terminato</source>
+        <translation>Another send from this data folder is still running: try again once it has finished</translation>
+    </message>
+    <message>
+        <location filename="../src/compose/SendLock.cpp" line="54"/>
+        <source>Un altro invio da questa cartella dati è in corso: attendo che termini...</source>
+        <translation>Another send from this data folder is running: waiting for it to finish...</translation>
     </message>
 </context>
 <context>
