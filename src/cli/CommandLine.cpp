@@ -50,7 +50,7 @@ public:
         if (buttons == Buttons::YesNo)
             return Answer::Yes;
         tell(text);
-        return Answer::Ok;
+        return buttons == Buttons::YesNoDefaultNo ? Answer::No : Answer::Ok;
     }
 };
 
@@ -157,6 +157,7 @@ public:
     }
     void setBusy(bool) override {}
     void processEvents() override {}
+    void showWaiting(const QString &t) override { tell(t); }
     void refreshStatus() override
     {
         // As the window's status refresh: the account is checked here.
@@ -339,7 +340,8 @@ int send(Context &ctx, const Options &o, const QString &folder)
                 ctx.windows().showLoginWindow();
             gateway->setUserName(ctx.state.LoginUser);
             gateway->setPassword(ctx.state.LoginPassword);
-            const int sent = SendLog::deliverDue(ctx.db(), *gateway, ctx.clock.now());
+            const int sent = SendLog::deliverDue(ctx.db(), *gateway, ctx.clock.now(),
+                                                    [](const QString &t) { tell(t); });
             tell(Texts::tr("Invii programmati inoltrati: %1").arg(sent));
             return ExitCode::Ok;
         } catch (const Error &e) {
@@ -458,7 +460,7 @@ int history(Context &ctx, int count)
             .replace(QLatin1Char('\r'), QLatin1String("\\r"))
             .replace(QLatin1Char('\t'), QLatin1String("\\t"));
         out << e.date << '\t' << e.gateway << '\t' << e.recipients << '\t' << e.accepted + e.queued << '\t'
-            << e.refused << '\t' << text << '\n';
+            << e.refused << '\t' << e.unknown << '\t' << text << '\n';
     }
     return ExitCode::Ok;
 }
@@ -506,7 +508,8 @@ QString helpText()
         "     briosms contacts list [--group NOME]                 nome e numero, uno per riga\n"
         "     briosms contacts export [--group NOME]               tutti i campi in CSV\n"
         "     briosms history [N]                                  gli ultimi N invii (20), uno per riga:\n"
-        "                  data, gateway, destinatari, accettati, rifiutati, testo (separati da tabulazioni)\n"
+        "                  data, gateway, destinatari, accettati, rifiutati, esito sconosciuto, testo\n"
+        "                  (separati da tabulazioni)\n"
         "\n"
         "Il gateway: --gateway URL, altrimenti $BRIOSMS_GATEWAY, altrimenti Gateway/URL nelle impostazioni\n"
         "(sandbox:, https://host/base, kannel://utente:password@host:porta, kannels://...). Una password\n"

@@ -7,6 +7,7 @@
 
 #include "gateway/GatewayFactory.h"
 #include "gateway/KannelGateway.h"
+#include "history/SentHistory.h"
 #include "mock/TestEnv.h"
 #include "mock/Widgets.h"
 #include "refserver/ReferenceServer.h"
@@ -147,6 +148,9 @@ private Q_SLOTS:
     void deliveryReportsAsked();
     void mainWindowSend();
     void sendCutShortIsTakenUpAgain();
+    void answerOutcomes_data();
+    void answerOutcomes();
+    void overlappingDueRunsHandOverOnce();
 };
 
 void TestKannel::initTestCase()
@@ -303,8 +307,8 @@ void TestKannel::mainWindowSend()
     QCOMPARE(got, (QList<QPair<QString, QString>>{{QStringLiteral("393332220003"), later}}));
 }
 
-// The connection breaks on the second of two requests: the user learns how
-// many went out, and the same send again goes only to the others.
+// smsbox refuses the second of two requests: the user learns how many went
+// out, and the same send again goes only to the others.
 void TestKannel::sendCutShortIsTakenUpAgain()
 {
     ReferenceServer smsbox;
@@ -312,7 +316,7 @@ void TestKannel::sendCutShortIsTakenUpAgain()
     smsbox.setHandler("/cgi-bin/sendsms", [&](const HttpRequest &request) {
         HttpResponse r{202, "0: Accepted for delivery"};
         if (request.query.contains("&to=39347") && broken.loadAcquire() == 1)
-            r.fault = Fault::CloseEarly;
+            r = HttpResponse{400, "Missing receiver number"};
         return r;
     });
     KannelGateway gateway(address(smsbox.port(), QStringLiteral("tester"), QStringLiteral("foobar")), 5, 1, QString());
@@ -347,6 +351,131 @@ void TestKannel::sendCutShortIsTakenUpAgain()
     QCOMPARE(to.last().split('+').size(), 10);
     QCOMPARE(f.env.db().scalar(QStringLiteral("SELECT count(*) FROM tab_invii")), 1);
     QCOMPARE(f.env.db().scalar(QStringLiteral("SELECT count(*) FROM tab_invii_dest WHERE Esito = 'A'")), 210);
+}
+
+namespace {
+
+// The "to" field of every request that handed messages over.
+QList<QByteArray> handOvers(const ReferenceServer &smsbox)
+{
+    QList<QByteArray> to;
+    for (const HttpRequest &r : smsbox.requests()) {
+        if (const qsizetype at = r.query.indexOf("&to="); at >= 0)
+            to << r.query.mid(at + 4).split('&').first();
+    }
+    return to;
+}
+
+} // namespace
+
+// What each answer of smsbox means for the messages of its request. Only
+// smsbox's own acceptance counts; a request that may have reached it is sent
+// once, never again by the network layer, and its messages are recorded as
+// unknown, which the same send again leaves out unless the user says so.
+void TestKannel::answerOutcomes_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("fault"); // applied after smsbox took the request
+    QTest::addColumn<QString>("outcome");
+    const QByteArray accepted = "0: Accepted for delivery";
+    QTest::newRow("accepted") << 202 << accepted << int(Fault::None) << "accettato";
+    QTest::newRow("queued") << 202 << QByteArray("3: Queued for later delivery") << int(Fault::None) << "in coda";
+    QTest::newRow("closed after accepting") << 202 << accepted << int(Fault::CloseEarly) << "esito sconosciuto";
+    QTest::newRow("reset after accepting") << 202 << accepted << int(Fault::Reset) << "esito sconosciuto";
+    QTest::newRow("no answer within the time-out") << 202 << accepted << int(Fault::Hang) << "esito sconosciuto";
+    QTest::newRow("a proxy's page") << 200 << QByteArray("<html><body>Benvenuto</body></html>") << int(Fault::None)
+                                    << "esito sconosciuto";
+    QTest::newRow("server error") << 503 << QByteArray("Temporal failure, try again later.") << int(Fault::None)
+                                  << "esito sconosciuto";
+    QTest::newRow("account refused") << 403 << QByteArray("Authorization failed for sendsms") << int(Fault::None)
+                                     << "non inviato";
+}
+
+void TestKannel::answerOutcomes()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(int, fault);
+    QFETCH(QString, outcome);
+    ReferenceServer smsbox;
+    smsbox.setHandler("/cgi-bin/sendsms", [&](const HttpRequest &request) {
+        if (!request.query.contains("&to="))
+            return HttpResponse{400, "Missing receiver number"}; // the account check
+        return HttpResponse{status, body, Fault(fault)};
+    });
+    KannelGateway gateway(address(smsbox.port(), QStringLiteral("tester"), QStringLiteral("foobar")), 1, 2, QString());
+    SendFixture f(&gateway);
+    f.logIn();
+    f.addTypedNumber(QStringLiteral("+393331110001"));
+    f.addTypedNumber(QStringLiteral("+393471110002"));
+
+    const bool delivered = outcome == QLatin1String("accettato") || outcome == QLatin1String("in coda");
+    QCOMPARE(f.sendAnswering(), delivered ? SendProcedure::Outcome::Sent : SendProcedure::Outcome::Failed);
+    QCOMPARE(handOvers(smsbox), QList<QByteArray>{"393331110001+393471110002"});
+    QCOMPARE(historyOfOnlySend(f.env.db()),
+             (QStringList{QStringLiteral("+393331110001 ") + outcome, QStringLiteral("+393471110002 ") + outcome}));
+    if (outcome != QLatin1String("esito sconosciuto"))
+        return;
+    QCOMPARE(readSends(f.env.db(), {}).first().unknown, 2);
+
+    // The same message again: asked whether to include them, the user keeps
+    // the default, and nothing is handed over twice.
+    f.env.prompter.clear();
+    f.env.prompter.answer({Answer::Yes, Answer::No});
+    QCOMPARE(f.send.run(), SendProcedure::Outcome::Sent);
+    QCOMPARE(f.env.prompter.shown.at(1).buttons, Buttons::YesNoDefaultNo);
+    QVERIFY(f.env.prompter.shown.at(1).text.startsWith(QStringLiteral("Di 2 destinatari su 2 non si sa")));
+    QCOMPARE(handOvers(smsbox).size(), 1);
+    QCOMPARE(readSends(f.env.db(), {}).size(), 1);
+}
+
+// Two runs of "send --due" at once, the second started while the first is
+// handing over: each held message goes out once.
+void TestKannel::overlappingDueRunsHandOverOnce()
+{
+    ReferenceServer smsbox;
+    smsbox.setHandler("/cgi-bin/sendsms", [](const HttpRequest &request) {
+        if (!request.query.contains("&to="))
+            return HttpResponse{400, "Missing receiver number"};
+        return HttpResponse{202, "0: Accepted for delivery"};
+    });
+    TestEnv env;
+    KannelGateway gateway(address(smsbox.port(), QStringLiteral("tester"), QStringLiteral("foobar")), 5, 2, QString());
+    const QList<Recipient> recipients{{QStringLiteral("+393331110001"), QString()}, {QStringLiteral("+393471110002"), QString()}};
+    for (int i = 0; i < 3; ++i)
+        SendLog::open(env.db(), gateway, QStringLiteral("Promemoria %1").arg(i), QStringLiteral("01-01-2020 10:00"),
+                      recipients, env.clock.now(), SendLog::State::Held);
+
+    QProcess second;
+    QString said;
+    const auto started = QObject::connect(&gateway, &GatewayControl::progress, [&] {
+        if (second.state() != QProcess::NotRunning || !said.isEmpty())
+            return;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("BRIOSMS_HOME"), env.dataFolder());
+        e.insert(QStringLiteral("BRIOSMS_GATEWAY"), QStringLiteral("kannel://tester:foobar@127.0.0.1:%1").arg(smsbox.port()));
+        e.remove(QStringLiteral("DISPLAY"));
+        second.setProcessEnvironment(e);
+        second.start(QStringLiteral(BRIOSMS_PROGRAM), {QStringLiteral("--settings"), env.dataFolder() + QStringLiteral(".ini"),
+                                                       QStringLiteral("send"), QStringLiteral("--due")});
+        // Until it waits for this run, or has done all it would do.
+        while (!said.contains(QStringLiteral("attendo")) && second.state() != QProcess::NotRunning
+               && second.waitForReadyRead(30000))
+            said += QString::fromUtf8(second.readAllStandardError());
+        said += QString::fromUtf8(second.readAllStandardError());
+    });
+    QCOMPARE(SendLog::deliverDue(env.db(), gateway, env.clock.now()), 3);
+    QObject::disconnect(started);
+    QVERIFY(second.waitForFinished(30000));
+    said += QString::fromUtf8(second.readAllStandardError());
+    QVERIFY2(said.contains(QStringLiteral("attendo")), qPrintable(said));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(said.contains(QStringLiteral("Invii programmati inoltrati: 0")), qPrintable(said));
+
+    const QList<QByteArray> to = handOvers(smsbox);
+    QCOMPARE(to, QList<QByteArray>(3, "393331110001+393471110002"));
+    QCOMPARE(env.db().scalar(QStringLiteral("SELECT count(*) FROM tab_invii WHERE Stato = 'C' AND Accettati = 2")), 3);
 }
 
 QTEST_MAIN(TestKannel)
