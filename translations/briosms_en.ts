@@ -940,7 +940,7 @@ Continuare?</source>
     </message>
     <message>
         <location filename="../src/app/DataFolder.cpp" line="51"/>
-        <location filename="../src/store/Database.cpp" line="390"/>
+        <location filename="../src/store/Database.cpp" line="351"/>
         <source>&apos;%1&apos; non è un percorso valido</source>
         <translation type="unfinished"></translation>
     </message>
@@ -987,98 +987,273 @@ Chiudere l&apos;altro programma e riavviare BrioSMS.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="109"/>
-        <source>Nessun accesso salvato: accedere una volta dalla finestra di BrioSMS con &quot;Salva la password&quot;.</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/cli/CommandLine.cpp" line="212"/>
+        <source>Il gateway SMS (sandbox:, https://..., kannel://...), senza password.</source>
+        <translation>The SMS gateway (sandbox:, https://..., kannel://...), without a password.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="209"/>
-        <source>Manca il valore di %1.</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/cli/CommandLine.cpp" line="214"/>
+        <source>Il file delle impostazioni da usare al posto di quello dell&apos;utente.</source>
+        <translation>The settings file to use instead of the user&apos;s own.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="224"/>
+        <source>Scrive la versione ed esce.</source>
+        <translation>Prints the version and exits.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="226"/>
+        <source>Scrive i messaggi accettati dal gateway di prova, uno per riga, ed esce.</source>
+        <translation>Prints the messages the sandbox gateway accepted, one a line, and exits.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="227"/>
+        <source>Mostra nel menu il comando che importa la rubrica di BrioSMS 1.1.4.</source>
+        <translation>Shows in the menu the command that imports the address book of BrioSMS 1.1.4.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="232"/>
+        <source>Un destinatario (ripetibile): +393331234567, oppure 3331234567 nel paese delle impostazioni (Options/Country, predefinito IT).</source>
+        <translation>A recipient (repeatable): +393331234567, or 3331234567 in the country of the settings (Options/Country, IT by default).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="234"/>
+        <source>NUMERO</source>
+        <translation>NUMBER</translation>
     </message>
     <message>
         <location filename="../src/cli/CommandLine.cpp" line="235"/>
-        <source>Argomento sconosciuto: %1</source>
-        <translation type="unfinished"></translation>
+        <source>I contatti di un gruppo (ripetibile).</source>
+        <translation>The contacts of a group (repeatable).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="235"/>
+        <location filename="../src/cli/CommandLine.cpp" line="243"/>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="236"/>
+        <source>Il testo del messaggio.</source>
+        <translation>The text of the message.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="236"/>
+        <source>TESTO</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="237"/>
+        <source>Il testo da un file UTF-8.</source>
+        <translation>The text from a UTF-8 file.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="238"/>
+        <source>Invio differito alla data e ora indicate.</source>
+        <translation>Deferred send at the given date and time.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="239"/>
+        <source>&quot;gg-mm-aaaa hh:mm&quot;</source>
+        <translation>&quot;dd-mm-yyyy hh:mm&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="240"/>
+        <source>Inoltra gli invii differiti giunti all&apos;ora.</source>
+        <translation>Hands over the deferred sends whose time has come.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="243"/>
+        <source>Solo i contatti di un gruppo (ripetibile).</source>
+        <translation>Only the contacts of a group (repeatable).</translation>
     </message>
     <message>
         <location filename="../src/cli/CommandLine.cpp" line="252"/>
-        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="123"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="474"/>
-        <source>Prefisso errato. Selezionare un prefisso corretto.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/cli/CommandLine.cpp" line="256"/>
-        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="130"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="481"/>
-        <source>Il numero del destinatario non è corretto. Riprovare l&apos;inserimento</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/cli/CommandLine.cpp" line="269"/>
-        <source>Il gruppo &quot;%1&quot; non esiste.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/cli/CommandLine.cpp" line="298"/>
-        <source>Indicare il testo una volta: --text TESTO, --text-file FILE oppure - (standard input).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/cli/CommandLine.cpp" line="310"/>
-        <source>Impossibile leggere %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/cli/CommandLine.cpp" line="343"/>
-        <source>Invii programmati inoltrati: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/cli/CommandLine.cpp" line="355"/>
-        <source>Il testo supera i %1 caratteri del messaggio.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/cli/CommandLine.cpp" line="368"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="495"/>
-        <source>Numero già presente nell&apos;invio corrente, per evitare invii duplicati alla stessa persona non verrà aggiunto.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/cli/CommandLine.cpp" line="500"/>
-        <source>Uso: briosms [--gateway URL] [--settings FILE]            apre la finestra
-     briosms send --to +393331234567 [--to ...] [--group NOME ...]
-                  (--text TESTO | --text-file FILE | -) [--at &quot;gg-mm-aaaa hh:mm&quot;]
-                  [--gateway URL] [--settings FILE]
-     briosms send --due                                   inoltra gli invii differiti giunti all&apos;ora
-     briosms contacts list [--group NOME]                 nome e numero, uno per riga
-     briosms contacts export [--group NOME]               tutti i campi in CSV
-     briosms history [N]                                  gli ultimi N invii (20), uno per riga:
-                  data, gateway, destinatari, accettati, rifiutati, testo (separati da tabulazioni)
-
-Il gateway: --gateway URL, altrimenti $BRIOSMS_GATEWAY, altrimenti Gateway/URL nelle impostazioni
-(sandbox:, https://host/base, kannel://utente:password@host:porta, kannels://...). Una password
-nell&apos;indirizzo non va scritta con --gateway. La password della rubrica si legge da
-$BRIOSMS_DB_PASSWORD o dalla prima riga dello standard input, mai da un argomento.
-I messaggi vanno sullo standard error.
-
-Codici di uscita:
+        <source>Codici di uscita:
   0  fatto: il gateway ha accettato ogni messaggio
   1  riga di comando errata
-  2  un controllo ha fermato l&apos;invio (destinatario, testo, data o gruppo): nulla è stato inviato
+  2  un controllo ha fermato l&apos;invio (destinatario, testo, data, gruppo o accesso): nulla è stato inviato
   3  impossibile aprire la rubrica (password errata o file illeggibile)
   4  il gateway non ha accettato l&apos;invio, o solo una parte (il messaggio dice quanti);
      ripetendo lo stesso invio si raggiungono solo i destinatari mancanti
   5  inviato, ma il gateway ha rifiutato uno o più numeri
+  6  errore imprevisto (disco, file danneggiato, difetto del programma): il messaggio dice quale
 </source>
+        <translation>Exit codes:
+  0  done: the gateway accepted every message
+  1  wrong command line
+  2  a check stopped the send (recipient, text, date, group or login): nothing was sent
+  3  the address book could not be opened (wrong password or unreadable file)
+  4  the gateway did not accept the send, or only part of it (the message says how many);
+     repeating the same send reaches only the recipients left
+  5  sent, but the gateway refused one or more numbers
+  6  unexpected failure (disk, damaged file, a fault of the program): the message says which
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="271"/>
+        <source>BrioSMS: invio di SMS dalla rubrica. Senza comando apre la finestra.
+
+Comandi (briosms COMANDO --help per le opzioni di ciascuno):
+  send       invia un messaggio, o con --due gli invii differiti giunti all&apos;ora
+  contacts   list: nome e numero dei contatti; export: tutti i campi in CSV
+  history    gli ultimi invii, uno per riga</source>
+        <translation>BrioSMS: SMS from the address book. Without a command it opens the window.
+
+Commands (briosms COMMAND --help for the options of each):
+  send       sends a message, or with --due the deferred sends whose time has come
+  contacts   list: name and number of the contacts; export: every field as CSV
+  history    the latest sends, one a line</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="278"/>
+        <source>send, contacts o history.</source>
+        <translation>send, contacts or history.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="279"/>
+        <source>[comando]</source>
+        <translation>[command]</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="282"/>
+        <source>briosms send: invia il testo ai numeri di --to e ai membri dei gruppi di --group, con le regole della finestra.
+Il testo viene da --text, da --text-file o dallo standard input (-). Un invio riuscito non scrive nulla.
+Il gateway: --gateway, altrimenti $BRIOSMS_GATEWAY, altrimenti Gateway/URL nelle impostazioni.
+La password della rubrica si legge da $BRIOSMS_DB_PASSWORD o dalla prima riga dello standard input.
+
+</source>
+        <translation>briosms send: sends the text to the numbers of --to and the members of the groups of --group, by the window&apos;s rules.
+The text comes from --text, from --text-file or from standard input (-). A successful send prints nothing.
+The gateway: --gateway, else $BRIOSMS_GATEWAY, else Gateway/URL in the settings.
+The address book&apos;s password is read from $BRIOSMS_DB_PASSWORD or the first line of standard input.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="293"/>
+        <source>Il testo dallo standard input.</source>
+        <translation>The text from standard input.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="298"/>
+        <source>briosms contacts list: nome e numero dei contatti, separati da una tabulazione, uno per riga.
+briosms contacts export: tutti i campi dei contatti in CSV, come il plug-in &quot;Esporta rubrica&quot;.
+
+</source>
+        <translation>briosms contacts list: name and number of the contacts, separated by a tab, one a line.
+briosms contacts export: every field of the contacts as CSV, as the &quot;Esporta rubrica&quot; plug-in writes it.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="304"/>
+        <source>Che cosa scrivere.</source>
+        <translation>What to print.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="308"/>
+        <source>briosms history: gli ultimi N invii (20), dal più recente, uno per riga: data, gateway, destinatari,
+accettati, rifiutati, testo, separati da tabulazioni.
+
+</source>
+        <translation>briosms history: the latest N sends (20), newest first, one a line: date, gateway, recipients,
+accepted, refused, text, separated by tabs.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="314"/>
+        <source>Quanti invii (20).</source>
+        <translation>How many sends (20).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="361"/>
+        <source>Comando sconosciuto: %1</source>
+        <translation>Unknown command: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="365"/>
+        <source>Scrive questo aiuto ed esce.</source>
+        <translation>Prints this help and exits.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="392"/>
+        <location filename="../src/cli/CommandLine.cpp" line="410"/>
+        <location filename="../src/cli/CommandLine.cpp" line="418"/>
+        <location filename="../src/cli/CommandLine.cpp" line="428"/>
+        <source>Argomento in più: %1</source>
+        <translation>Unexpected argument: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="416"/>
+        <source>Indicare contacts list oppure contacts export.</source>
+        <translation>Give contacts list or contacts export.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="425"/>
+        <source>N deve essere un numero intero maggiore di zero: %1</source>
+        <translation>N must be a whole number greater than zero: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="470"/>
+        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="123"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="467"/>
+        <source>Prefisso errato. Selezionare un prefisso corretto.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="541"/>
-        <source>Comando non valido.</source>
+        <location filename="../src/cli/CommandLine.cpp" line="474"/>
+        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="130"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="474"/>
+        <source>Il numero del destinatario non è corretto. Riprovare l&apos;inserimento</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="487"/>
+        <source>Il gruppo &quot;%1&quot; non esiste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="516"/>
+        <source>Indicare il testo una volta: --text TESTO, --text-file FILE oppure - (standard input).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="528"/>
+        <source>Impossibile leggere %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="551"/>
+        <source>Nessun accesso salvato per questo gateway: accedere una volta dalla finestra di BrioSMS con &quot;Salva la password&quot;, oppure indicare l&apos;account nell&apos;indirizzo del gateway (Kannel).</source>
+        <translation>No saved login for this gateway: log in once from the BrioSMS window with &quot;Salva la password&quot;, or give the account in the gateway&apos;s address (Kannel).</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="583"/>
+        <source>Invii programmati inoltrati: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="595"/>
+        <source>Il testo supera i %1 caratteri del messaggio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="608"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="488"/>
+        <source>Numero già presente nell&apos;invio corrente, per evitare invii duplicati alla stessa persona non verrà aggiunto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="672"/>
+        <source>Impossibile scrivere sullo standard output: %1</source>
+        <translation>Cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="752"/>
+        <source>Per l&apos;aiuto: briosms --help</source>
+        <translation>For help: briosms --help</translation>
     </message>
     <message>
         <location filename="../src/compose/AccountCommands.cpp" line="65"/>
@@ -1314,12 +1489,12 @@ Attenzione...uno o più messaggi non sono stati inoltrati causa errore nel numer
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/GatewayFactory.cpp" line="37"/>
+        <location filename="../src/gateway/GatewayFactory.cpp" line="39"/>
         <source>La password del gateway non va scritta sulla riga di comando, dove è visibile a tutti: indicare l&apos;indirizzo in BRIOSMS_GATEWAY o nell&apos;impostazione Gateway/URL.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gateway/GatewayFactory.cpp" line="75"/>
+        <location filename="../src/gateway/GatewayFactory.cpp" line="83"/>
         <source>Indirizzo del gateway non valido in %1: &quot;%2&quot; (%3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1542,7 +1717,7 @@ BrioSMS gateway ver. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="188"/>
+        <location filename="../src/main.cpp" line="152"/>
         <source>BrioSMS è già aperto con la rubrica di %1, ma non risponde.
 Chiuderlo e riprovare.</source>
         <translation type="unfinished"></translation>
@@ -1594,12 +1769,12 @@ Chiuderlo e riprovare.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="91"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="156"/>
         <source>nessun numero</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="123"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="496"/>
         <source>Importazione completata.
 
 Contatti importati: %1
@@ -1608,7 +1783,7 @@ Numeri non validi: %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="129"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="502"/>
         <source>
 
 L&apos;elenco dei contatti non importati è in:
@@ -1616,59 +1791,59 @@ L&apos;elenco dei contatti non importati è in:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="131"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="504"/>
         <source>
 
 Non è stato possibile salvare l&apos;elenco dei contatti non importati.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="23"/>
+        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="24"/>
         <source>Nessuna riga di intestazione: colonne prese nell&apos;ordine Nominativo, Cellulare, Indirizzo, CAP, Città, Provincia, Regione, E-mail, Data di nascita, Sesso.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="30"/>
+        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="31"/>
         <source>Colonne riconosciute: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="40"/>
+        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="42"/>
         <source>File: %1 (%2, separatore &apos;%3&apos;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="58"/>
+        <location filename="../src/plugins-shipped/CsvPreviewDialog.cpp" line="60"/>
         <source>Righe da importare: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="148"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="267"/>
         <source>Memoria insufficiente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="157"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="291"/>
         <source>Il file non è un CSV valido: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="191"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="370"/>
         <source>Riga %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="58"/>
+        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="59"/>
         <source>Si è verificato l&apos;errore n. %1 - %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/VCardSource.cpp" line="111"/>
+        <location filename="../src/plugins-shipped/VCardSource.cpp" line="182"/>
         <source>Scheda %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/VCardSource.cpp" line="159"/>
+        <location filename="../src/plugins-shipped/VCardSource.cpp" line="246"/>
         <source>Il file &apos;%1&apos; non è un file vCard leggibile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1705,6 +1880,7 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/plugins-shipped/VCardSource.cpp" line="232"/>
         <location filename="../src/plugins-shipped/import_csv.cpp" line="29"/>
         <source>Impossibile leggere il file &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
@@ -1720,69 +1896,74 @@ File: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="32"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="36"/>
         <source>&apos;%1&apos; non è una rubrica di BrioSMS 1.1.4 leggibile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="147"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="145"/>
+        <source>Impossibile avviare il programma di lettura &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="204"/>
         <source>Impossibile scrivere il file %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="152"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="209"/>
         <source>I seguenti contatti di BrioSMS 1.1.4 non sono stati <byte value="xd"/>
 importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="220"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="277"/>
         <source>Rubrica importata.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="221"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="278"/>
         <source>Totale contatti importati: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="223"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="280"/>
         <source>1 duplicato non importato</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="225"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="282"/>
         <source>%1 duplicati non importati</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="227"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="284"/>
         <source>1 numero errato non importato</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="229"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="286"/>
         <source>%1 numeri errati non importati</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="232"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="289"/>
         <source>Consultare il file %1 per vedere la lista degli errori</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/Plugins.cpp" line="39"/>
+        <location filename="../src/plugins/Plugins.cpp" line="41"/>
         <source>Il plugin &apos;%1&apos; indica un programma fuori dalla cartella Plugins</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/Plugins.cpp" line="156"/>
-        <location filename="../src/plugins/Plugins.cpp" line="169"/>
+        <location filename="../src/plugins/Plugins.cpp" line="171"/>
+        <location filename="../src/plugins/Plugins.cpp" line="184"/>
         <source>Impossibile avviare il plugin &apos;%1&apos;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins/Plugins.cpp" line="159"/>
+        <location filename="../src/plugins/Plugins.cpp" line="174"/>
         <source>Il plugin &apos;%1&apos; si è interrotto in modo anomalo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1797,53 +1978,53 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="203"/>
+        <location filename="../src/store/Database.cpp" line="241"/>
         <source>Il testo contiene un carattere nullo, che non è ammesso</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="209"/>
+        <location filename="../src/store/Database.cpp" line="246"/>
         <source>Il testo contiene un carattere non valido</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="313"/>
+        <location filename="../src/store/Database.cpp" line="276"/>
         <source>Impossibile apportare le modifiche richieste alla tabella: verrebbero creati valori duplicati nell&apos;indice o nella chiave primaria</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="317"/>
+        <location filename="../src/store/Database.cpp" line="280"/>
         <source>Campo troppo piccolo per la quantità di dati che si è tentato di aggiungere</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="319"/>
+        <location filename="../src/store/Database.cpp" line="282"/>
         <source>Il campo deve contenere un valore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="326"/>
+        <location filename="../src/store/Database.cpp" line="289"/>
         <source>&apos;%1&apos; non è un percorso valido o il file non è accessibile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="329"/>
+        <location filename="../src/store/Database.cpp" line="292"/>
         <source>Formato di database non riconosciuto o password errata</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="333"/>
-        <location filename="../src/store/Database.cpp" line="539"/>
+        <location filename="../src/store/Database.cpp" line="296"/>
+        <location filename="../src/store/Database.cpp" line="457"/>
         <source>Il database è bloccato da un altro programma</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="335"/>
+        <location filename="../src/store/Database.cpp" line="298"/>
         <source>Errore del database: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/Database.cpp" line="687"/>
+        <location filename="../src/store/Database.cpp" line="645"/>
         <source>Elemento &apos;%1&apos; non trovato nell&apos;insieme</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1853,22 +2034,22 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/DatabasePassword.cpp" line="60"/>
+        <location filename="../src/store/DatabasePassword.cpp" line="54"/>
         <source>Errore del disco (creazione di &apos;%1&apos;): %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/DatabasePassword.cpp" line="85"/>
+        <location filename="../src/store/DatabasePassword.cpp" line="79"/>
         <source>Errore del database: la copia cifrata non corrisponde (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/DatabasePassword.cpp" line="159"/>
+        <location filename="../src/store/DatabasePassword.cpp" line="153"/>
         <source>La modifica della password non è stata completata e la rubrica &apos;%1&apos; non può essere riaperta: chiudere BrioSMS e riavviarlo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/store/DatabasePassword.cpp" line="203"/>
+        <location filename="../src/store/DatabasePassword.cpp" line="197"/>
         <source>Il database è aperto da un altro programma</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1888,28 +2069,28 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="54"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="41"/>
         <source>&amp;Escludi dall&apos;invio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="56"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="43"/>
         <source>&amp;Aggiungi all&apos;invio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="57"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="44"/>
         <source>&amp;Elimina Contatto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="59"/>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="50"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="46"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="39"/>
         <source>&amp;Proprietà Contatto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="215"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="202"/>
         <source>Si desidera cancellare definitivamente il contatto dalla rubrica?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1924,24 +2105,24 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="48"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="37"/>
         <source>&amp;Aggiungi a Gruppo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="53"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="42"/>
         <source>&amp;Escludi da Gruppo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="284"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="273"/>
         <source>&amp;Ricerca Contatti</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/compose/ListEntries.cpp" line="29"/>
-        <location filename="../src/plugins-shipped/BookExport.cpp" line="138"/>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="293"/>
+        <location filename="../src/plugins-shipped/BookExport.cpp" line="106"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="282"/>
         <source>Tutta la rubrica</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2027,59 +2208,59 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="125"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="118"/>
         <source>Invii differiti inoltrati</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="130"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="123"/>
         <source>Invii differiti in attesa: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="152"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="154"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="145"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="147"/>
         <source>&amp;Elimina da invio corrente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="200"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="193"/>
         <source>Credito residuo: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="201"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="365"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="194"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="358"/>
         <source>Utente: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="338"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="331"/>
         <source>Desideri annullare il messaggio corrente e prepararne uno nuovo?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="363"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="356"/>
         <source>Credito residuo: —</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="364"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="357"/>
         <source>Credito residuo: %1 SMS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="366"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="359"/>
         <source>Altro &amp;Utente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="518"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="511"/>
         <source>Il gruppo </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="519"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="512"/>
         <source> non contiene contatti. Impossibile aggiungerlo alla lista dei destinatari.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2104,10 +2285,20 @@ importati a causa di errori nel formato del numero di cellulare:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookExport.cpp" line="150"/>
-        <location filename="../src/plugins-shipped/BookExport.cpp" line="153"/>
+        <location filename="../src/plugins-shipped/BookExport.cpp" line="128"/>
+        <location filename="../src/plugins-shipped/BookExport.cpp" line="131"/>
         <source>Impossibile scrivere il file &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/gateway/GatewayPassword.cpp" line="72"/>
+        <source>La password del gateway è nel portachiavi del desktop.</source>
+        <translation>The gateway&apos;s password is in the desktop keyring.</translation>
+    </message>
+    <message>
+        <location filename="../src/gateway/GatewayPassword.cpp" line="74"/>
+        <source>La password del gateway è nel file delle impostazioni, leggibile solo dall&apos;utente: nessun portachiavi del desktop risponde.</source>
+        <translation>The gateway&apos;s password is in the settings file, readable by the user only: no desktop keyring answers.</translation>
     </message>
 </context>
 <context>
