@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "addressbook/ContactsCsv.h"
 #include "app/DataFolder.h"
 #include "app/Startup.h"
 #include "cli/TerminalText.h"
@@ -13,16 +14,22 @@
 #include "gateway/GatewayFactory.h"
 #include "gateway/GsmTextOnly.h"
 #include "gateway/Login.h"
+#include "gateway/SandboxGateway.h"
 #include "history/SentHistory.h"
 #include "sms/GsmText.h"
 #include "store/Database.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDate>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTextStream>
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <phonenumbers/phonenumberutil.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -43,7 +50,9 @@ void tell(const QString &text)
 }
 
 // Message boxes as lines on standard error. The command itself is the
-// answer to the send's confirmation.
+// answer to the send's confirmation. Away from a terminal (cron, scripts)
+// the lines are kept and written only when the command fails: a successful
+// run prints nothing, and a failure comes with all it said.
 class TerminalPrompter final : public Prompter
 {
 public:
@@ -51,9 +60,23 @@ public:
     {
         if (buttons == Buttons::YesNo)
             return Answer::Yes;
-        tell(text);
+        if (m_immediate)
+            tell(text);
+        else
+            m_kept << text;
         return buttons == Buttons::YesNoDefaultNo ? Answer::No : Answer::Ok;
     }
+
+    void release()
+    {
+        for (const QString &text : std::as_const(m_kept))
+            tell(text);
+        m_kept.clear();
+    }
+
+private:
+    const bool m_immediate = isatty(STDERR_FILENO) != 0;
+    QStringList m_kept;
 };
 
 class TerminalShell final : public Shell
@@ -104,14 +127,12 @@ public:
             : readLine(true);
     }
 
+    // The caller says what a missing login means for it.
     void showLoginWindow() override
     {
         const SavedLogin login = loadSavedLogin(m_ctx.db());
-        if (!login.saved) {
-            tell(Texts::tr("Nessun accesso salvato: accedere una volta dalla finestra di BrioSMS con "
-                           "\"Salva la password\"."));
+        if (!login.saved)
             return;
-        }
         m_ctx.state.LoginUser = login.user;
         m_ctx.state.LoginPassword = login.password;
         m_ctx.state.LoggedIn = true;
@@ -162,9 +183,12 @@ public:
     void showWaiting(const QString &t) override { tell(t); }
     void refreshStatus() override
     {
-        // As the window's status refresh: the account is checked here.
-        m_gateway.setUserName(m_ctx.state.LoginUser);
-        m_gateway.setPassword(m_ctx.state.LoginPassword);
+        // As the window's status refresh: the account is checked here. A
+        // gateway whose address carries the account (Kannel) keeps it.
+        if (m_ctx.state.LoggedIn) {
+            m_gateway.setUserName(m_ctx.state.LoginUser);
+            m_gateway.setPassword(m_ctx.state.LoginPassword);
+        }
         m_gateway.getCredit();
     }
     void newMessage() override {}
@@ -180,74 +204,270 @@ private:
     bool m_progressShown = false;
 };
 
-struct Options
-{
-    QString command;
-    QString sub;
-    QStringList to;
-    QStringList groups;
-    QStringList texts; // --text values
-    QString textFile;
-    bool stdinText = false;
-    QString at;
-    QString gateway;
-    QString settings;
-    bool due = false;
-    bool dryRun = false; // count the SMS, send nothing
-    QString error;
-};
+using Options = Invocation;
 
-Options parse(const QStringList &args)
+// The options, one table per way of starting. A new option is a line here
+// and a line in readCommandLine where its value is read.
+enum class Command { Window, Send, Contacts, History };
+
+QList<QCommandLineOption> commonOptions()
 {
-    Options o;
-    o.command = args.value(0);
-    static const QStringList valued{"--to", "--group", "--text", "--text-file", "--at", "--gateway", "--settings"};
-    for (int i = 1; i < args.size(); ++i) {
-        QString a = args.at(i);
-        QString value;
-        if (const qsizetype eq = a.indexOf(QLatin1Char('=')); a.startsWith(QLatin1String("--")) && eq > 0) {
-            value = a.mid(eq + 1);
-            a = a.left(eq);
-        } else if (valued.contains(a)) {
-            if (i + 1 >= args.size()) {
-                o.error = Texts::tr("Manca il valore di %1.").arg(a);
-                return o;
-            }
-            value = args.at(++i);
-        }
-        if (a == QLatin1String("--to"))
-            o.to << value;
-        else if (a == QLatin1String("--group"))
-            o.groups << value;
-        else if (a == QLatin1String("--text"))
-            o.texts << value;
-        else if (a == QLatin1String("--text-file"))
-            o.textFile = value;
-        else if (a == QLatin1String("--at"))
-            o.at = value;
-        else if (a == QLatin1String("--gateway"))
-            o.gateway = value;
-        else if (a == QLatin1String("--settings"))
-            o.settings = value;
-        else if (a == QLatin1String("--due"))
-            o.due = true;
-        else if (a == QLatin1String("--dry-run"))
-            o.dryRun = true;
-        else if (a == QLatin1String("-"))
-            o.stdinText = true;
-        else if (!a.startsWith(QLatin1Char('-')) && o.sub.isEmpty())
-            o.sub = a;
-        else {
-            o.error = Texts::tr("Argomento sconosciuto: %1").arg(a);
-            return o;
-        }
-    }
-    return o;
+    return {
+        {QStringLiteral("gateway"), Texts::tr("Il gateway SMS (sandbox:, https://..., kannel://...), senza password."),
+         QStringLiteral("URL")},
+        {QStringLiteral("settings"), Texts::tr("Il file delle impostazioni da usare al posto di quello dell'utente."),
+         QStringLiteral("FILE")},
+    };
 }
 
-// "+393331234567" checked as the window checks a typed number.
-std::optional<QString> typedNumber(Context &ctx, const QString &text)
+QList<QCommandLineOption> optionsOf(Command command)
 {
+    switch (command) {
+    case Command::Window:
+        return {
+            {QStringLiteral("version"), Texts::tr("Scrive la versione ed esce.")},
+            {QStringLiteral("sandbox-outbox"),
+             Texts::tr("Scrive i messaggi accettati dal gateway di prova, uno per riga, ed esce.")},
+            {QStringLiteral("import-old"), Texts::tr("Mostra nel menu il comando che importa la rubrica di BrioSMS 1.1.4.")},
+        };
+    case Command::Send:
+        return {
+            {QStringLiteral("to"),
+             Texts::tr("Un destinatario (ripetibile): +393331234567, oppure 3331234567 nel paese delle impostazioni "
+                       "(Options/Country, predefinito IT)."),
+             Texts::tr("NUMERO")},
+            {QStringLiteral("group"), Texts::tr("I contatti di un gruppo (ripetibile)."), Texts::tr("NOME")},
+            {QStringLiteral("text"), Texts::tr("Il testo del messaggio."), Texts::tr("TESTO")},
+            {QStringLiteral("text-file"), Texts::tr("Il testo da un file UTF-8."), QStringLiteral("FILE")},
+            {QStringLiteral("at"), Texts::tr("Invio differito alla data e ora indicate."),
+             Texts::tr("\"gg-mm-aaaa hh:mm\"")},
+            {QStringLiteral("due"), Texts::tr("Inoltra gli invii differiti giunti all'ora.")},
+            {QStringLiteral("dry-run"),
+             Texts::tr("Scrive soltanto quanti SMS costerebbe l'invio (le parti del testo per i destinatari) e non "
+                       "invia nulla.")},
+        };
+    case Command::Contacts:
+        return {{QStringLiteral("group"), Texts::tr("Solo i contatti di un gruppo (ripetibile)."), Texts::tr("NOME")}};
+    case Command::History:
+        break;
+    }
+    return {};
+}
+
+QString exitCodesText()
+{
+    return Texts::tr("Codici di uscita:\n"
+                     "  0  fatto: il gateway ha accettato ogni messaggio\n"
+                     "  1  riga di comando errata\n"
+                     "  2  un controllo ha fermato l'invio (destinatario, testo, data, gruppo o accesso): nulla è "
+                     "stato inviato\n"
+                     "  3  impossibile aprire la rubrica (password errata o file illeggibile)\n"
+                     "  4  il gateway non ha accettato l'invio, o solo una parte (il messaggio dice quanti);\n"
+                     "     ripetendo lo stesso invio si raggiungono solo i destinatari mancanti\n"
+                     "  5  inviato, ma il gateway ha rifiutato uno o più numeri\n"
+                     "  6  errore imprevisto (disco, file danneggiato, difetto del programma): il messaggio dice "
+                     "quale\n");
+}
+
+// The description above the options and the positional words of each way of
+// starting.
+void describe(QCommandLineParser &parser, Command command)
+{
+    switch (command) {
+    case Command::Window:
+        parser.setApplicationDescription(Texts::tr(
+            "BrioSMS: invio di SMS dalla rubrica. Senza comando apre la finestra.\n"
+            "\n"
+            "Comandi (briosms COMANDO --help per le opzioni di ciascuno):\n"
+            "  send       invia un messaggio, o con --due gli invii differiti giunti all'ora\n"
+            "  contacts   list: nome e numero dei contatti; export: tutti i campi in CSV\n"
+            "  history    gli ultimi invii, uno per riga"));
+        parser.addPositionalArgument(QStringLiteral("comando"), Texts::tr("send, contacts o history."),
+                                     Texts::tr("[comando]"));
+        break;
+    case Command::Send:
+        parser.setApplicationDescription(Texts::tr(
+            "briosms send: invia il testo ai numeri di --to e ai membri dei gruppi di --group, con le regole "
+            "della finestra.\n"
+            "Il testo viene da --text, da --text-file o dallo standard input (-). Un invio riuscito non scrive "
+            "nulla.\n"
+            "Il gateway: --gateway, altrimenti $BRIOSMS_GATEWAY, altrimenti Gateway/URL nelle impostazioni.\n"
+            "La password della rubrica si legge da $BRIOSMS_DB_PASSWORD o dalla prima riga dello standard "
+            "input.\n"
+            "\n")
+            + exitCodesText());
+        parser.addPositionalArgument(QStringLiteral("send"), QString(), QStringLiteral("send"));
+        parser.addPositionalArgument(QStringLiteral("-"), Texts::tr("Il testo dallo standard input."),
+                                     QStringLiteral("[-]"));
+        break;
+    case Command::Contacts:
+        parser.setApplicationDescription(
+            Texts::tr("briosms contacts list: nome e numero dei contatti, separati da una tabulazione, uno per riga.\n"
+                      "briosms contacts export: tutti i campi dei contatti in CSV, come il plug-in \"Esporta "
+                      "rubrica\".\n"
+                      "\n")
+            + exitCodesText());
+        parser.addPositionalArgument(QStringLiteral("contacts"), QString(), QStringLiteral("contacts"));
+        parser.addPositionalArgument(QStringLiteral("list|export"), Texts::tr("Che cosa scrivere."));
+        break;
+    case Command::History:
+        parser.setApplicationDescription(
+            Texts::tr("briosms history: gli ultimi N invii (20), dal più recente, uno per riga: data, gateway, "
+                      "destinatari,\n"
+                      "accettati, rifiutati, esito sconosciuto, testo, separati da tabulazioni.\n"
+                      "\n")
+            + exitCodesText());
+        parser.addPositionalArgument(QStringLiteral("history"), QString(), QStringLiteral("history"));
+        parser.addPositionalArgument(QStringLiteral("N"), Texts::tr("Quanti invii (20)."), QStringLiteral("[N]"));
+        break;
+    }
+}
+
+Invocation usageError(const QString &message)
+{
+    Invocation inv;
+    inv.action = Invocation::Action::Error;
+    inv.output = message;
+    return inv;
+}
+
+// The first argument that is no option nor an option's value: the options
+// every way of starting takes may come before the command.
+QString firstWord(const QStringList &args)
+{
+    QStringList valued;
+    for (const QCommandLineOption &o : commonOptions()) {
+        if (!o.valueName().isEmpty())
+            valued << o.names();
+    }
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == QLatin1String("--"))
+            return args.value(i + 1);
+        if (!a.startsWith(QLatin1Char('-')) || a == QLatin1String("-"))
+            return a;
+        if (valued.contains(a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1)))
+            ++i;
+    }
+    return {};
+}
+
+} // namespace
+
+Invocation readCommandLine(const QStringList &args)
+{
+    const QString word = firstWord(args);
+    Command command = Command::Window;
+    if (word == QLatin1String("send"))
+        command = Command::Send;
+    else if (word == QLatin1String("contacts"))
+        command = Command::Contacts;
+    else if (word == QLatin1String("history"))
+        command = Command::History;
+    else if (!word.isEmpty() && word != QLatin1String("/IMPORTBRIO1"))
+        return usageError(Texts::tr("Comando sconosciuto: %1").arg(word));
+
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  Texts::tr("Scrive questo aiuto ed esce."));
+    parser.addOption(help);
+    parser.addOptions(commonOptions());
+    parser.addOptions(optionsOf(command));
+    describe(parser, command);
+    if (!parser.parse(args))
+        return usageError(parser.errorText());
+
+    Invocation inv;
+    if (parser.isSet(help)) {
+        inv.action = Invocation::Action::Print;
+        inv.output = parser.helpText();
+        if (command == Command::Window)
+            inv.output += QLatin1Char('\n') + exitCodesText();
+        return inv;
+    }
+    inv.gateway = parser.value(QStringLiteral("gateway"));
+    inv.settingsFile = parser.value(QStringLiteral("settings"));
+    QStringList words = parser.positionalArguments();
+    switch (command) {
+    case Command::Window:
+        if (parser.isSet(QStringLiteral("version"))) {
+            inv.action = Invocation::Action::Print;
+            inv.output = QStringLiteral("briosms %1\n").arg(programVersionText());
+            return inv;
+        }
+        if (words.size() > 1)
+            return usageError(Texts::tr("Argomento in più: %1").arg(words.at(1)));
+        if (parser.isSet(QStringLiteral("sandbox-outbox"))) {
+            inv.action = Invocation::Action::SandboxOutbox;
+            return inv;
+        }
+        inv.windowArguments = words;
+        if (parser.isSet(QStringLiteral("import-old")))
+            inv.windowArguments << QStringLiteral("--import-old");
+        return inv;
+    case Command::Send:
+        inv.to = parser.values(QStringLiteral("to"));
+        inv.groups = parser.values(QStringLiteral("group"));
+        inv.texts = parser.values(QStringLiteral("text"));
+        inv.textFile = parser.value(QStringLiteral("text-file"));
+        inv.at = parser.value(QStringLiteral("at"));
+        inv.due = parser.isSet(QStringLiteral("due"));
+        inv.dryRun = parser.isSet(QStringLiteral("dry-run"));
+        inv.stdinText = words.size() > 1 && words.at(1) == QLatin1String("-");
+        if (words.size() > (inv.stdinText ? 2 : 1))
+            return usageError(Texts::tr("Argomento in più: %1").arg(words.last()));
+        break;
+    case Command::Contacts:
+        inv.groups = parser.values(QStringLiteral("group"));
+        inv.sub = words.value(1);
+        if (inv.sub != QLatin1String("list") && inv.sub != QLatin1String("export"))
+            return usageError(Texts::tr("Indicare contacts list oppure contacts export."));
+        if (words.size() > 2)
+            return usageError(Texts::tr("Argomento in più: %1").arg(words.at(2)));
+        break;
+    case Command::History:
+        if (words.size() > 1) {
+            bool ok = false;
+            inv.count = words.at(1).toInt(&ok);
+            if (!ok || inv.count < 1)
+                return usageError(Texts::tr("N deve essere un numero intero maggiore di zero: %1").arg(words.at(1)));
+        }
+        if (words.size() > 2)
+            return usageError(Texts::tr("Argomento in più: %1").arg(words.at(2)));
+        break;
+    }
+    inv.action = Invocation::Action::Command;
+    inv.command = words.first();
+    return inv;
+}
+
+namespace {
+
+// A number as people write it ("+39 333 1234567", "0039...", or "3331234567"
+// in the country of the settings) in its international form; the text as it
+// is when the library cannot read it, for the checks to refuse.
+QString internationalForm(const QString &text, const QString &region)
+{
+    using i18n::phonenumbers::PhoneNumber;
+    using i18n::phonenumbers::PhoneNumberUtil;
+    // The library runs its patterns over all of a long text before giving up.
+    constexpr qsizetype kLongest = 64;
+    if (text.size() > kLongest)
+        return text;
+    const PhoneNumberUtil &util = *PhoneNumberUtil::GetInstance();
+    PhoneNumber number;
+    if (util.Parse(text.toStdString(), region.trimmed().toUpper().toStdString(), &number)
+        != PhoneNumberUtil::NO_PARSING_ERROR)
+        return text;
+    std::string international;
+    util.Format(number, PhoneNumberUtil::E164, &international);
+    return QString::fromStdString(international);
+}
+
+// A typed number checked as the window checks one.
+std::optional<QString> typedNumber(Context &ctx, const QString &typed)
+{
+    const QString text = internationalForm(typed, ctx.settings.text(Key::Country));
     QString country;
     for (const QString &c : allowedCountries(ctx.db())) {
         if (text.startsWith(c) && c.size() > country.size())
@@ -337,6 +557,24 @@ std::optional<QString> messageText(const Options &o)
     return text;
 }
 
+// The account: the one the gateway's address carries (Kannel), otherwise the
+// login the window saved. Without either nothing can be sent, and the user
+// is told so instead of a refusal of a password nobody typed.
+bool useAccount(Context &ctx, GatewayControl &gateway)
+{
+    if (!gateway.userName().isEmpty())
+        return true;
+    ctx.windows().showLoginWindow();
+    if (!ctx.state.LoggedIn) {
+        tell(Texts::tr("Nessun accesso salvato per questo gateway: accedere una volta dalla finestra di BrioSMS "
+                       "con \"Salva la password\", oppure indicare l'account nell'indirizzo del gateway (Kannel)."));
+        return false;
+    }
+    gateway.setUserName(ctx.state.LoginUser);
+    gateway.setPassword(ctx.state.LoginPassword);
+    return true;
+}
+
 // Whether the gateway carries the text; says why not. A gateway may tell what
 // it takes only once the account is checked, so it is asked when the text is
 // more than one plain SMS.
@@ -346,12 +584,8 @@ bool textSendable(Context &ctx, GatewayControl &gateway, const QString &text)
         try {
             requireSendable(text, gateway.textLimits());
         } catch (const Error &) {
-            if (gateway.userName().isEmpty())
-                ctx.windows().showLoginWindow();
-            if (ctx.state.LoggedIn) {
-                gateway.setUserName(ctx.state.LoginUser);
-                gateway.setPassword(ctx.state.LoginPassword);
-            }
+            if (!useAccount(ctx, gateway))
+                return false;
             gateway.getCredit();
             requireSendable(text, gateway.textLimits());
         }
@@ -366,7 +600,10 @@ int send(Context &ctx, const Options &o, const QString &folder)
 {
     std::unique_ptr<GatewayControl> gateway;
     try {
-        gateway = makeGatewayFactory(chooseGatewayUrl(o.gateway, ctx.settings), folder, ctx.settings)();
+        PasswordPlace place = PasswordPlace::None;
+        gateway = makeGatewayFactory(chooseGatewayUrl(o.gateway, ctx.settings, &place), folder, ctx.settings)();
+        if (place != PasswordPlace::None)
+            ctx.message(Icon::Information, passwordPlaceText(place));
     } catch (const Error &e) {
         tell(e.description());
         return ExitCode::Usage;
@@ -375,14 +612,15 @@ int send(Context &ctx, const Options &o, const QString &folder)
 
     if (o.due) {
         try {
-            gateway->setUserName(ctx.state.LoginUser);
-            if (gateway->userName().isEmpty())
-                ctx.windows().showLoginWindow();
-            gateway->setUserName(ctx.state.LoginUser);
-            gateway->setPassword(ctx.state.LoginPassword);
+            // Nothing held: nothing to hand over, and no account needed.
+            if (ctx.db().scalar(QStringLiteral("SELECT COUNT(*) FROM tab_invii WHERE Stato = 'P'")) == 0)
+                return ExitCode::Ok;
+            if (!useAccount(ctx, *gateway))
+                return ExitCode::Stopped;
             const int sent = SendLog::deliverDue(ctx.db(), *gateway, ctx.clock.now(),
-                                                    [](const QString &t) { tell(t); });
-            tell(Texts::tr("Invii programmati inoltrati: %1").arg(sent));
+                                                    [&ctx](const QString &t) { ctx.message(Icon::Information, t); });
+            if (sent > 0)
+                ctx.message(Icon::Information, Texts::tr("Invii programmati inoltrati: %1").arg(sent));
             return ExitCode::Ok;
         } catch (const Error &e) {
             ReportError(ctx, e);
@@ -436,6 +674,9 @@ int send(Context &ctx, const Options &o, const QString &folder)
         return ExitCode::Ok;
     }
 
+    if (!useAccount(ctx, *gateway))
+        return ExitCode::Stopped;
+
     TerminalSendView view(ctx, *gateway);
     view.text = *text;
     if (!o.at.isEmpty()) {
@@ -458,14 +699,6 @@ int send(Context &ctx, const Options &o, const QString &folder)
     return ExitCode::Failed;
 }
 
-QString csvField(const QString &value)
-{
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n'))
-        && !value.contains(QLatin1Char('\r')))
-        return value;
-    return QLatin1Char('"') + QString(value).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
 int contacts(Context &ctx, const Options &o)
 {
     bool ok = true;
@@ -479,20 +712,12 @@ int contacts(Context &ctx, const Options &o)
             out << terminalText(st.text(0), false) << '\t' << terminalText(st.text(1), false) << '\n';
         return ExitCode::Ok;
     }
-    static const QStringList columns{"Nominativo", "Numero", "Indirizzo", "CAP", "Citta", "Prov",
-                                     "Regione", "e_mail", "DataNascita", "Sesso"};
-    Statement st = contactsOf(ctx.db(), groups, columns.join(QLatin1String(", ")));
-    out << columns.join(QLatin1Char(',')) << "\r\n";
-    while (st.next()) {
-        QStringList row;
-        for (int i = 0; i < columns.size(); ++i) {
-            QString v = st.text(i);
-            if (columns.at(i) == QLatin1String("DataNascita") && v.size() == 8) // shown as dd-mm-yyyy
-                v = v.mid(6, 2) + QLatin1Char('-') + v.mid(4, 2) + QLatin1Char('-') + v.left(4);
-            row << csvField(v);
-        }
-        out << row.join(QLatin1Char(',')) << "\r\n";
-    }
+    // The export plug-in's CSV, which the import reads back.
+    out.flush();
+    const ContactsCsv csv = writeContactsCsv(ctx.db(), groups);
+    QFile stdOut;
+    if (!stdOut.open(stdout, QIODevice::WriteOnly) || stdOut.write(csv.bytes) != csv.bytes.size() || !stdOut.flush())
+        throw Error(ErrorNo::Internal, Texts::tr("Impossibile scrivere sullo standard output: %1").arg(stdOut.errorString()));
     return ExitCode::Ok;
 }
 
@@ -510,93 +735,30 @@ int history(Context &ctx, int count)
     return ExitCode::Ok;
 }
 
-} // namespace
-
-namespace {
-
-// "briosms --settings F send ..." as well as "briosms send ... --settings F":
-// the options both ways of starting take may come before the command.
-QStringList commandFirst(const QStringList &args)
+// One line a message the sandbox accepted, the text's line breaks written
+// as \n.
+int printOutbox(const QString &folder)
 {
-    QStringList leading;
-    qsizetype i = 0;
-    for (; i < args.size(); ++i) {
-        const QString &a = args.at(i);
-        if ((a == QLatin1String("--gateway") || a == QLatin1String("--settings")) && i + 1 < args.size())
-            leading << a << args.at(++i);
-        else if (a.startsWith(QLatin1String("--gateway=")) || a.startsWith(QLatin1String("--settings=")))
-            leading << a;
-        else
-            break;
+    QTextStream out(stdout);
+    const auto messages = SandboxGateway::outbox(sandboxFile(folder));
+    for (const auto &m : messages) {
+        out << m.acceptedAt << '\t' << terminalText(m.account, false) << "\t+" << m.recipient << '\t' << m.when
+            << '\t' << terminalText(m.text, false, true) << '\n';
     }
-    return args.mid(i) + leading;
+    return ExitCode::Ok;
 }
 
-} // namespace
-
-bool isCommand(const QStringList &args)
+int runCommand(const Options &o)
 {
-    const QString first = commandFirst(args).value(0);
-    return first == QLatin1String("send") || first == QLatin1String("contacts") || first == QLatin1String("history")
-        || first == QLatin1String("--help")
-        || first == QLatin1String("-h");
-}
-
-QString helpText()
-{
-    return Texts::tr(
-        "Uso: briosms [--gateway URL] [--settings FILE]            apre la finestra\n"
-        "     briosms send --to +393331234567 [--to ...] [--group NOME ...]\n"
-        "                  (--text TESTO | --text-file FILE | -) [--at \"gg-mm-aaaa hh:mm\"]\n"
-        "                  [--gateway URL] [--settings FILE]\n"
-        "     briosms send --due                                   inoltra gli invii differiti giunti all'ora\n"
-        "     briosms contacts list [--group NOME]                 nome e numero, uno per riga\n"
-        "     briosms contacts export [--group NOME]               tutti i campi in CSV\n"
-        "     briosms history [N]                                  gli ultimi N invii (20), uno per riga:\n"
-        "                  data, gateway, destinatari, accettati, rifiutati, esito sconosciuto, testo\n"
-        "                  (separati da tabulazioni)\n"
-        "\n"
-        "Il gateway: --gateway URL, altrimenti $BRIOSMS_GATEWAY, altrimenti Gateway/URL nelle impostazioni\n"
-        "(sandbox:, https://host/base, kannel://utente:password@host:porta, kannels://...). Una password\n"
-        "nell'indirizzo non va scritta con --gateway. La password della rubrica si legge da\n"
-        "$BRIOSMS_DB_PASSWORD o dalla prima riga dello standard input, mai da un argomento.\n"
-        "I messaggi vanno sullo standard error.\n"
-        "\n"
-        "Codici di uscita:\n"
-        "  0  fatto: il gateway ha accettato ogni messaggio\n"
-        "  1  riga di comando errata\n"
-        "  2  un controllo ha fermato l'invio (destinatario, testo, data o gruppo): nulla è stato inviato\n"
-        "  3  impossibile aprire la rubrica (password errata o file illeggibile)\n"
-        "  4  il gateway non ha accettato l'invio, o solo una parte (il messaggio dice quanti);\n"
-        "     ripetendo lo stesso invio si raggiungono solo i destinatari mancanti\n"
-        "  5  inviato, ma il gateway ha rifiutato uno o più numeri\n")
-        + Texts::tr("\nsend --dry-run scrive soltanto quanti SMS costerebbe l'invio (le parti del testo per i\n"
-                    "destinatari) e non invia nulla.\n");
-}
-
-int runCommand(const QStringList &args)
-{
-    const Options o = parse(commandFirst(args));
-    if (o.command == QLatin1String("--help") || o.command == QLatin1String("-h")) {
-        QTextStream(stdout) << helpText();
-        return ExitCode::Ok;
-    }
-    const bool contactsCommand = o.command == QLatin1String("contacts");
-    const bool historyCommand = o.command == QLatin1String("history");
-    bool countOk = true;
-    const int count = o.sub.isEmpty() ? 20 : o.sub.toInt(&countOk);
-    if (!o.error.isEmpty() || (contactsCommand && o.sub != QLatin1String("list") && o.sub != QLatin1String("export"))
-        || (historyCommand && (!countOk || count < 1))
-        || (!contactsCommand && !historyCommand && !o.sub.isEmpty())) {
-        tell(o.error.isEmpty() ? Texts::tr("Comando non valido.") : o.error);
-        err() << helpText();
-        return ExitCode::Usage;
-    }
-
-    Settings settings(o.settings);
+    Settings settings(o.settingsFile);
     AppState state;
     state.InstallDir = resolveDataFolder();
     TerminalPrompter prompter;
+    int status = ExitCode::Unexpected;
+    const auto released = qScopeGuard([&] {
+        if (status != ExitCode::Ok)
+            prompter.release();
+    });
     TerminalShell shell;
     SystemClock clock;
     Context ctx{state, settings, prompter, shell, clock, {}};
@@ -606,13 +768,48 @@ int runCommand(const QStringList &args)
         provisionDataFolder(state.InstallDir);
     } catch (const Error &e) {
         ReportError(ctx, e);
-        return ExitCode::Book;
+        return status = ExitCode::Book;
     }
     if (!OpenBook(ctx))
-        return ExitCode::Book;
-    if (historyCommand)
-        return history(ctx, count);
-    return contactsCommand ? contacts(ctx, o) : send(ctx, o, state.InstallDir);
+        return status = ExitCode::Book;
+    // The host's version, prefix and brand checks belong to the window.
+    state.ServerChecksDone = true;
+    if (o.command == QLatin1String("history"))
+        status = history(ctx, o.count);
+    else if (o.command == QLatin1String("contacts"))
+        status = contacts(ctx, o);
+    else
+        status = send(ctx, o, state.InstallDir);
+    return status;
+}
+
+} // namespace
+
+int runInvocation(const Invocation &invocation)
+{
+    switch (invocation.action) {
+    case Invocation::Action::Print:
+        QTextStream(stdout) << invocation.output;
+        return ExitCode::Ok;
+    case Invocation::Action::Error:
+        tell(invocation.output);
+        tell(Texts::tr("Per l'aiuto: briosms --help"));
+        return ExitCode::Usage;
+    case Invocation::Action::Window:
+        break;
+    case Invocation::Action::SandboxOutbox:
+    case Invocation::Action::Command:
+        try {
+            return invocation.action == Invocation::Action::SandboxOutbox ? printOutbox(resolveDataFolder())
+                                                                          : runCommand(invocation);
+        } catch (const Error &e) {
+            tell(e.description());
+        } catch (const std::exception &e) {
+            tell(QString::fromLocal8Bit(e.what()));
+        }
+        return ExitCode::Unexpected;
+    }
+    return ExitCode::Usage;
 }
 
 } // namespace brio

@@ -1,0 +1,277 @@
+// The command line as scripts and cron meet it: the real program, with and
+// without a display, its exit codes and what it writes where.
+#include "cli/CommandLine.h"
+#include "gateway/GatewayFactory.h"
+#include "gateway/Login.h"
+#include "gateway/SandboxGateway.h"
+#include "mock/TestEnv.h"
+#include "plugins/Plugins.h"
+#include "store/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+using namespace brio;
+using namespace brio::test;
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QString out;
+    QString err;
+    QByteArray bytes; // standard output as written
+};
+
+Run run(const QStringList &args, const QString &dataFolder, bool display)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BRIOSMS_HOME"), dataFolder);
+    env.remove(QStringLiteral("BRIOSMS_GATEWAY"));
+    // No desktop keyring, as under cron or on a server.
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // A window, were one opened, would keep the program running: the wait
+    // below fails instead.
+    if (display)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(BRIOSMS_PROGRAM), args);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    if (p.exitStatus() != QProcess::NormalExit)
+        return {};
+    const QByteArray bytes = p.readAllStandardOutput();
+    return {p.exitCode(), QString::fromUtf8(bytes), QString::fromUtf8(p.readAllStandardError()), bytes};
+}
+
+// Every contact with every field, by number.
+QStringList book(Database &db)
+{
+    Statement st = db.prepare(QStringLiteral(
+        "SELECT Nominativo, Numero, COALESCE(Indirizzo, ''), COALESCE(CAP, ''), COALESCE(Citta, ''), COALESCE(Prov, ''), "
+        "COALESCE(Regione, ''), COALESCE(e_mail, ''), COALESCE(DataNascita, ''), COALESCE(Sesso, '') "
+        "FROM tab_destinatari ORDER BY Numero"));
+    QStringList rows;
+    while (st.next()) {
+        QStringList fields;
+        for (int i = 0; i < 10; ++i)
+            fields << st.text(i);
+        rows << fields.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QString describe(const Run &r)
+{
+    return QStringLiteral("exit %1\nstdout: %2\nstderr: %3").arg(r.code).arg(r.out, r.err);
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void usage_data();
+    void usage();
+    void typedNumbersSentQuietly();
+    void noSavedLogin();
+    void damagedSandbox();
+    void exportReadBackByImport();
+    void passwordWithoutKeyring();
+};
+
+void TestCommandLine::usage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out"); // a part of standard output; empty: nothing there
+    QTest::addColumn<QString>("err"); // a part of standard error; empty: nothing there
+
+    const QString version = QStringLiteral("briosms ") + programVersionText();
+    const struct
+    {
+        const char *name;
+        QStringList args;
+        int code;
+        QString out;
+        QString err;
+    } rows[] = {
+        {"version", {"--version"}, ExitCode::Ok, version, {}},
+        {"help", {"--help"}, ExitCode::Ok, "contacts", {}},
+        {"send help", {"send", "--help"}, ExitCode::Ok, "--text-file", {}},
+        {"contacts help", {"contacts", "-h"}, ExitCode::Ok, "export", {}},
+        {"history help", {"history", "--help"}, ExitCode::Ok, "[N]", {}},
+        {"settings before the command", {"--settings", "x.ini", "send", "--help"}, ExitCode::Ok, "--due", {}},
+        {"misspelt command", {"sedn", "--to", "+393331234567"}, ExitCode::Usage, {}, "sedn"},
+        {"unknown option of a command", {"send", "--bogus"}, ExitCode::Usage, {}, "bogus"},
+        {"unknown option of the window", {"--bogus"}, ExitCode::Usage, {}, "bogus"},
+        {"option of another command", {"history", "--to", "+393331234567"}, ExitCode::Usage, {}, "to"},
+        {"missing value", {"send", "--to"}, ExitCode::Usage, {}, "to"},
+        {"contacts without what", {"contacts"}, ExitCode::Usage, {}, "contacts list"},
+        {"history of no number", {"history", "tre"}, ExitCode::Usage, {}, "tre"},
+        {"word too many", {"send", "--text", "x", "ciao"}, ExitCode::Usage, {}, "ciao"},
+    };
+    for (const auto &row : rows) {
+        for (const bool display : {false, true}) {
+            QTest::addRow("%s, %s", row.name, display ? "display" : "no display")
+                << row.args << row.code << row.out << row.err;
+        }
+    }
+}
+
+void TestCommandLine::usage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const bool display = QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String(", display"));
+    QTemporaryDir dir;
+    const Run r = run(args, dir.filePath(QStringLiteral("BrioSMS")), display);
+    QVERIFY2(r.code == code, qPrintable(describe(r)));
+    QVERIFY2(out.isEmpty() ? r.out.isEmpty() : r.out.contains(out), qPrintable(describe(r)));
+    QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.contains(err), qPrintable(describe(r)));
+}
+
+void TestCommandLine::typedNumbersSentQuietly()
+{
+    TestEnv env;
+    storeLogin(env.db(), true, QStringLiteral("prova"), QStringLiteral("prova"));
+    const QString settings = env.path(QStringLiteral("Brio2.ini"));
+    // As people write them: the country of the settings (Italy) when none.
+    Run r = run({QStringLiteral("--settings"), settings, QStringLiteral("send"), QStringLiteral("--to"),
+                 QStringLiteral("3331234567"), QStringLiteral("--to"), QStringLiteral("+39 347 765 4321"),
+                 QStringLiteral("--text"), QStringLiteral("Riunione alle 21")},
+                env.dataFolder(), false);
+    QVERIFY2(r.code == ExitCode::Ok && r.out.isEmpty() && r.err.isEmpty(), qPrintable(describe(r)));
+
+    r = run({QStringLiteral("--sandbox-outbox")}, env.dataFolder(), false);
+    QVERIFY2(r.code == ExitCode::Ok, qPrintable(describe(r)));
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QStringList recipients;
+    for (const QString &line : lines)
+        recipients << line.section(QLatin1Char('\t'), 2, 2);
+    recipients.sort();
+    QCOMPARE(recipients, QStringList({QStringLiteral("+393331234567"), QStringLiteral("+393477654321")}));
+
+    // A number that is not one stops the send, and says why.
+    r = run({QStringLiteral("--settings"), settings, QStringLiteral("send"), QStringLiteral("--to"),
+             QStringLiteral("333"), QStringLiteral("--text"), QStringLiteral("x")},
+            env.dataFolder(), false);
+    QVERIFY2(r.code == ExitCode::Stopped && r.err.contains(QStringLiteral("non è corretto")), qPrintable(describe(r)));
+}
+
+void TestCommandLine::noSavedLogin()
+{
+    TestEnv env;
+    const QString settings = env.path(QStringLiteral("Brio2.ini"));
+    Run r = run({QStringLiteral("--settings"), settings, QStringLiteral("send"), QStringLiteral("--to"),
+                 QStringLiteral("+393331234567"), QStringLiteral("--text"), QStringLiteral("x")},
+                env.dataFolder(), false);
+    QVERIFY2(r.code == ExitCode::Stopped && r.err.contains(QStringLiteral("Nessun accesso salvato"))
+                 && !r.err.contains(QStringLiteral("errata")),
+             qPrintable(describe(r)));
+    QVERIFY(SandboxGateway::outbox(sandboxFile(env.dataFolder())).isEmpty());
+    // Nothing held: nothing to do, and nothing to say to cron.
+    r = run({QStringLiteral("--settings"), settings, QStringLiteral("send"), QStringLiteral("--due")},
+            env.dataFolder(), false);
+    QVERIFY2(r.code == ExitCode::Ok && r.err.isEmpty(), qPrintable(describe(r)));
+}
+
+void TestCommandLine::damagedSandbox()
+{
+    TestEnv env;
+    QFile file(sandboxFile(env.dataFolder()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    const Run r = run({QStringLiteral("--sandbox-outbox")}, env.dataFolder(), false);
+    QVERIFY2(r.code == ExitCode::Unexpected && r.err.contains(QStringLiteral("gateway di prova")),
+             qPrintable(describe(r)));
+}
+
+void TestCommandLine::exportReadBackByImport()
+{
+    TestEnv from;
+    from.db().run(QStringLiteral("INSERT INTO tab_destinatari (Nominativo, Numero, Indirizzo, CAP, Citta, Prov, Regione, "
+                                 "e_mail, DataNascita, Sesso) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {QStringLiteral("Rossi; Niccolò, \"Nico\""), QStringLiteral("+393331234567"),
+                   QStringLiteral("Via dei Mille, 9; scala \"B\""), QStringLiteral("47121"), QStringLiteral("Forlì"),
+                   QStringLiteral("FC"), QStringLiteral("Emilia-Romagna"), QStringLiteral("n@example.it"),
+                   QStringLiteral("19800203"), QStringLiteral("M")});
+    const qint64 anna = from.addContact(QStringLiteral("Anna"), QStringLiteral("+393477654321"));
+    from.addContact(QStringLiteral("Zoe"), QStringLiteral("+39340111222"));
+    from.addGroup(QStringLiteral("Amici"), {anna});
+    const QString settings = from.path(QStringLiteral("Brio2.ini"));
+
+    Run r = run({QStringLiteral("--settings"), settings, QStringLiteral("contacts"), QStringLiteral("export")},
+                from.dataFolder(), false);
+    QVERIFY2(r.code == ExitCode::Ok && r.err.isEmpty(), qPrintable(describe(r)));
+    const QString file = from.path(QStringLiteral("rubrica.csv"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(r.bytes);
+    out.close();
+
+    // The shipped import takes it back whole.
+    TestEnv to;
+    QProcess import;
+    import.start(QDir(shippedPluginsFolder()).filePath(QStringLiteral("briosms-importa-csv")),
+                 {to.state.databasePath(), file, QStringLiteral("--batch")});
+    import.write("\n");
+    import.closeWriteChannel();
+    QVERIFY(import.waitForFinished(60000));
+    QVERIFY2(import.exitCode() == 0, import.readAllStandardError().constData());
+    QCOMPARE(book(to.db()), book(from.db()));
+
+    // One group only.
+    r = run({QStringLiteral("--settings"), settings, QStringLiteral("contacts"), QStringLiteral("export"),
+             QStringLiteral("--group"), QStringLiteral("Amici")},
+            from.dataFolder(), false);
+    QVERIFY2(r.code == ExitCode::Ok, qPrintable(describe(r)));
+    QCOMPARE(r.out.count(QLatin1String("\r\n")), 2);
+    QVERIFY(r.out.contains(QStringLiteral("+393477654321")) && !r.out.contains(QStringLiteral("+393331234567")));
+}
+
+void TestCommandLine::passwordWithoutKeyring()
+{
+    TestEnv env;
+    // Written by hand, readable by all: the program narrows it.
+    const QString settings = env.path(QStringLiteral("a-mano.ini"));
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Gateway]\nURL=kannel://tester:segreta@127.0.0.1:9\n");
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    // Port 9 refuses: the failure brings out what the command had to say.
+    const Run r = run({QStringLiteral("--settings"), settings, QStringLiteral("send"), QStringLiteral("--to"),
+                       QStringLiteral("+393331234567"), QStringLiteral("--text"), QStringLiteral("x")},
+                      env.dataFolder(), false);
+    QVERIFY2(r.code == ExitCode::Failed && r.err.contains(QStringLiteral("nel file delle impostazioni")),
+             qPrintable(describe(r)));
+    QCOMPARE(QFileInfo(settings).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                                  | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("kannel://tester:segreta@127.0.0.1:9"));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
