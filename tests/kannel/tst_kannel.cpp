@@ -17,8 +17,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -28,6 +30,7 @@
 #include <QUrl>
 #include <QSignalSpy>
 #include <QUrlQuery>
+#include <algorithm>
 
 using namespace brio;
 using namespace brio::test;
@@ -57,7 +60,16 @@ std::optional<quint16> kannelPort()
     return m.hasMatch() ? std::optional<quint16>(quint16(m.captured(1).toUInt())) : std::nullopt;
 }
 
-// Every message the fake SMSC received, as (recipient, text).
+QString fromUtf16Be(const QByteArray &raw)
+{
+    QString text;
+    for (qsizetype i = 0; i + 1 < raw.size(); i += 2)
+        text += QChar(char16_t((uchar(raw[i]) << 8) | uchar(raw[i + 1])));
+    return text;
+}
+
+// Every message the fake SMSC received, as (recipient, text); the parts of a
+// concatenated message joined, as the phone joins them, once all are there.
 QList<QPair<QString, QString>> delivered()
 {
     QList<QPair<QString, QString>> out;
@@ -65,19 +77,38 @@ QList<QPair<QString, QString>> delivered()
     if (!log.open(QIODevice::ReadOnly))
         return out;
     // "Got message N: <from to text DATA>" or "... ucs-2 DATA" with DATA
-    // URL-encoded UTF-16BE.
+    // URL-encoded UTF-16BE; a part "... udh UDH data DATA", UDH 05 00 03
+    // reference total number.
     const QRegularExpression re(QStringLiteral("Got message \\d+: <(\\S+) (\\S+) (text|ucs-2) (.*)>$"));
+    const QRegularExpression partRe(QStringLiteral("Got message \\d+: <(\\S+) (\\S+) udh (\\S+) data (.*)>$"));
+    QHash<QString, QMap<int, QByteArray>> parts; // by recipient and reference
     for (const QByteArray &line : log.readAll().split('\n')) {
+        if (const auto p = partRe.match(QString::fromUtf8(line)); p.hasMatch()) {
+            const QByteArray udh = QByteArray::fromPercentEncoding(p.captured(3).toLatin1());
+            if (udh.size() != 6 || udh[1] != 0 || udh[2] != 3)
+                continue;
+            const QString key = p.captured(2) + QLatin1Char('/') + QString::number(uchar(udh[3]));
+            QMap<int, QByteArray> &got = parts[key];
+            got.insert(uchar(udh[5]), QByteArray::fromPercentEncoding(p.captured(4).toLatin1().replace('+', ' ')));
+            if (got.size() < uchar(udh[4]))
+                continue;
+            QByteArray whole;
+            for (const QByteArray &data : std::as_const(got))
+                whole += data;
+            parts.remove(key);
+            // Kannel hands a UCS-2 part over as UTF-16BE, a GSM one as UTF-8,
+            // which has no bytes below the line feed.
+            const bool utf16 = std::any_of(whole.cbegin(), whole.cend(), [](char c) { return uchar(c) < 0x0A; });
+            out.append({p.captured(2), utf16 ? fromUtf16Be(whole) : QString::fromUtf8(whole)});
+            continue;
+        }
         const auto m = re.match(QString::fromUtf8(line));
         if (!m.hasMatch())
             continue;
         QString text = m.captured(4);
-        if (m.captured(3) == QLatin1String("ucs-2")) {
-            const QByteArray raw = QByteArray::fromPercentEncoding(line.mid(line.indexOf(" ucs-2 ") + 7).chopped(1).replace('+', ' '));
-            text.clear();
-            for (qsizetype i = 0; i + 1 < raw.size(); i += 2)
-                text += QChar(char16_t((uchar(raw[i]) << 8) | uchar(raw[i + 1])));
-        }
+        if (m.captured(3) == QLatin1String("ucs-2"))
+            text = fromUtf16Be(
+                QByteArray::fromPercentEncoding(line.mid(line.indexOf(" ucs-2 ") + 7).chopped(1).replace('+', ' ')));
         out.append({m.captured(2), text});
     }
     return out;
@@ -147,6 +178,7 @@ private Q_SLOTS:
     void commandLineSend();
     void deliveryReportsAsked();
     void mainWindowSend();
+    void longTextsArriveWhole();
     void sendCutShortIsTakenUpAgain();
     void answerOutcomes_data();
     void answerOutcomes();
@@ -306,6 +338,60 @@ void TestKannel::mainWindowSend()
         QCOMPARE(runProgram({QStringLiteral("send"), QStringLiteral("--due")}, env.dataFolder(), gateway).exitCode, 0);
     got = deliveredAfter(before + 6, 1);
     QCOMPARE(got, (QList<QPair<QString, QString>>{{QStringLiteral("393332220003"), later}}));
+}
+
+// Kannel splits a long text into concatenated parts for the phone to join;
+// past its sendsms-user max-messages (3 here, and so the setting) it would
+// cut the text short, so such a text is refused before anything is sent.
+void TestKannel::longTextsArriveWhole()
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("BrioSMS"));
+    QFile ini(home + QStringLiteral(".ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Gateway]\nMaxParts=3\n");
+    ini.close();
+    const QString gateway = QStringLiteral("kannel://tester:foobar@127.0.0.1:%1").arg(m_port);
+    const QString long400 =
+        QStringLiteral("Riunione di giovedì alle 18:30 in sala [B]: portate il verbale e 5€ per la cena. ")
+            .repeated(5)
+            .left(400);
+    const QString cyrillic200 = QStringLiteral("Встреча в четверг в 18:30, принесите документы. ").repeated(5).left(199)
+        + QStringLiteral("😀");
+    QCOMPARE(long400.size(), 400);
+    QCOMPARE(cyrillic200.size(), 201); // 200 characters, the last outside the BMP
+    const qsizetype before = delivered().size();
+    const auto send = [&](const QString &text, const QStringList &extra = {}) {
+        return runProgram(QStringList{QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+393331110005"),
+                                      QStringLiteral("--text"), text}
+                              + extra,
+                          home, gateway);
+    };
+
+    QProcess dry;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BRIOSMS_HOME"), home);
+    env.insert(QStringLiteral("BRIOSMS_GATEWAY"), gateway);
+    dry.setProcessEnvironment(env);
+    dry.start(QStringLiteral(BRIOSMS_PROGRAM), {QStringLiteral("--settings"), home + QStringLiteral(".ini"),
+                                                QStringLiteral("send"), QStringLiteral("--to"),
+                                                QStringLiteral("+393331110005"), QStringLiteral("--to"),
+                                                QStringLiteral("+393471110006"), QStringLiteral("--text"), long400,
+                                                QStringLiteral("--dry-run")});
+    dry.closeWriteChannel();
+    QVERIFY(dry.waitForFinished(60000));
+    QCOMPARE(dry.exitCode(), 0);
+    QCOMPARE(dry.readAllStandardOutput().trimmed(), QByteArray("6"));
+
+    QCOMPARE(send(long400).exitCode, 0);
+    QCOMPARE(send(cyrillic200).exitCode, 0);
+    const Run tooLong = send(QString(460, QLatin1Char('x')));
+    QCOMPARE(tooLong.exitCode, 2);
+    QVERIFY2(tooLong.err.contains(QStringLiteral("Il messaggio occupa 4 SMS")), qPrintable(tooLong.err));
+
+    const auto got = deliveredAfter(before, 2);
+    QCOMPARE(got, (QList<QPair<QString, QString>>{{QStringLiteral("393331110005"), long400},
+                                                   {QStringLiteral("393331110005"), cyrillic200}}));
 }
 
 // smsbox refuses the second of two requests: the user learns how many went
