@@ -859,37 +859,47 @@
         <translation>Outcome</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="75"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="69"/>
+        <source>Consegna</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="70"/>
+        <source>Ora del rapporto</source>
+        <translation>Time of the report</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="77"/>
         <source>Invii precedenti al &amp;giorno:</source>
         <translation>Sends &amp;before the day:</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="81"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="83"/>
         <source>Invii precedenti al giorno</source>
         <translation>Sends before the day</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="82"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="84"/>
         <source>dd-MM-yyyy</source>
         <translation>dd-MM-yyyy</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="88"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="90"/>
         <source>Elimina &amp;vecchi</source>
         <translation>Delete &amp;old</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="93"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="95"/>
         <source>&amp;Elimina scelti</source>
         <translation>&amp;Delete chosen</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="103"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="105"/>
         <source>&amp;Reinvia</source>
         <translation>Res&amp;end</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="108"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="110"/>
         <source>&amp;Chiudi</source>
         <translation>&amp;Close</translation>
     </message>
@@ -1044,93 +1054,98 @@ The file was left as it was.</translation>
         <translation type="vanished">Unknown argument: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="216"/>
+        <location filename="../src/cli/CommandLine.cpp" line="222"/>
         <source>Il gateway SMS (sandbox:, https://..., kannel://...), senza password.</source>
         <translation>The SMS gateway (sandbox:, https://..., kannel://...), without a password.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="218"/>
+        <location filename="../src/cli/CommandLine.cpp" line="224"/>
         <source>Il file delle impostazioni da usare al posto di quello dell&apos;utente.</source>
         <translation>The settings file to use instead of the user&apos;s own.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="228"/>
+        <location filename="../src/cli/CommandLine.cpp" line="234"/>
         <source>Scrive la versione ed esce.</source>
         <translation>Prints the version and exits.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="230"/>
+        <location filename="../src/cli/CommandLine.cpp" line="236"/>
         <source>Scrive i messaggi accettati dal gateway di prova, uno per riga, ed esce.</source>
         <translation>Prints the messages the sandbox gateway accepted, one a line, and exits.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="231"/>
+        <location filename="../src/cli/CommandLine.cpp" line="237"/>
         <source>Mostra nel menu il comando che importa la rubrica di BrioSMS 1.1.4.</source>
         <translation>Shows in the menu the command that imports the address book of BrioSMS 1.1.4.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="236"/>
+        <location filename="../src/cli/CommandLine.cpp" line="242"/>
         <source>Un destinatario (ripetibile): +393331234567, oppure 3331234567 nel paese delle impostazioni (Options/Country, predefinito IT).</source>
         <translation>A recipient (repeatable): +393331234567, or 3331234567 in the country of the settings (Options/Country, IT by default).</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="238"/>
+        <location filename="../src/cli/CommandLine.cpp" line="244"/>
         <source>NUMERO</source>
         <translation>NUMBER</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="239"/>
+        <location filename="../src/cli/CommandLine.cpp" line="245"/>
         <source>I contatti di un gruppo (ripetibile).</source>
         <translation>The contacts of a group (repeatable).</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="239"/>
-        <location filename="../src/cli/CommandLine.cpp" line="250"/>
+        <location filename="../src/cli/CommandLine.cpp" line="245"/>
+        <location filename="../src/cli/CommandLine.cpp" line="256"/>
         <source>NOME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="240"/>
+        <location filename="../src/cli/CommandLine.cpp" line="246"/>
         <source>Il testo del messaggio.</source>
         <translation>The text of the message.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="240"/>
+        <location filename="../src/cli/CommandLine.cpp" line="246"/>
         <source>TESTO</source>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="241"/>
+        <location filename="../src/cli/CommandLine.cpp" line="247"/>
         <source>Il testo da un file UTF-8.</source>
         <translation>The text from a UTF-8 file.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="242"/>
+        <location filename="../src/cli/CommandLine.cpp" line="248"/>
         <source>Invio differito alla data e ora indicate.</source>
         <translation>Deferred send at the given date and time.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="243"/>
+        <location filename="../src/cli/CommandLine.cpp" line="249"/>
         <source>&quot;gg-mm-aaaa hh:mm&quot;</source>
         <translation>&quot;dd-mm-yyyy hh:mm&quot;</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="244"/>
+        <location filename="../src/cli/CommandLine.cpp" line="250"/>
         <source>Inoltra gli invii differiti giunti all&apos;ora.</source>
         <translation>Hands over the deferred sends whose time has come.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="246"/>
+        <location filename="../src/cli/CommandLine.cpp" line="252"/>
         <source>Scrive soltanto quanti SMS costerebbe l&apos;invio (le parti del testo per i destinatari) e non invia nulla.</source>
         <translation>Only prints how many SMS the send would cost (the text&apos;s parts times the recipients) and sends nothing.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="250"/>
+        <location filename="../src/cli/CommandLine.cpp" line="256"/>
         <source>Solo i contatti di un gruppo (ripetibile).</source>
         <translation>Only the contacts of a group (repeatable).</translation>
     </message>
     <message>
         <location filename="../src/cli/CommandLine.cpp" line="259"/>
+        <source>Chiede i rapporti mancanti al gateway JSON, li registra ed esce.</source>
+        <translation>Asks the JSON gateway for the missing reports, records them and exits.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="268"/>
         <source>Codici di uscita:
   0  fatto: il gateway ha accettato ogni messaggio
   1  riga di comando errata
@@ -1153,14 +1168,43 @@ The file was left as it was.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="278"/>
+        <location filename="../src/cli/CommandLine.cpp" line="287"/>
+        <source>BrioSMS: invio di SMS dalla rubrica. Senza comando apre la finestra.
+
+Comandi (briosms COMANDO --help per le opzioni di ciascuno):
+  send       invia un messaggio, o con --due gli invii differiti giunti all&apos;ora
+  contacts   list: nome e numero dei contatti; export: tutti i campi in CSV
+  history    gli ultimi invii, uno per riga
+  reports    riceve i rapporti di consegna (Kannel), o con --poll li chiede al gateway</source>
+        <translation>BrioSMS: SMS from the address book. Without a command it opens the window.
+
+Commands (briosms COMMAND --help for the options of each):
+  send       sends a message, or with --due the deferred sends whose time has come
+  contacts   list: name and number of the contacts; export: every field as CSV
+  history    the latest sends, one a line
+  reports    receives the delivery reports (Kannel), or with --poll asks the gateway for them</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="325"/>
+        <source>briosms history: gli ultimi N invii (20), dal più recente, uno per riga: data, gateway, destinatari,
+accettati, rifiutati, esito sconosciuto, consegnati, non consegnati, in attesa (dai rapporti di consegna),
+testo, separati da tabulazioni.
+
+</source>
+        <translation>briosms history: the last N sends (20), newest first, one per line: date, gateway, recipients,
+accepted, refused, unknown outcome, delivered, not delivered, waiting (from the delivery reports),
+text, separated by tabs.
+
+</translation>
+    </message>
+    <message>
         <source>BrioSMS: invio di SMS dalla rubrica. Senza comando apre la finestra.
 
 Comandi (briosms COMANDO --help per le opzioni di ciascuno):
   send       invia un messaggio, o con --due gli invii differiti giunti all&apos;ora
   contacts   list: nome e numero dei contatti; export: tutti i campi in CSV
   history    gli ultimi invii, uno per riga</source>
-        <translation>BrioSMS: SMS from the address book. Without a command it opens the window.
+        <translation type="vanished">BrioSMS: SMS from the address book. Without a command it opens the window.
 
 Commands (briosms COMMAND --help for the options of each):
   send       sends a message, or with --due the deferred sends whose time has come
@@ -1168,22 +1212,26 @@ Commands (briosms COMMAND --help for the options of each):
   history    the latest sends, one a line</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="285"/>
         <source>send, contacts o history.</source>
-        <translation>send, contacts or history.</translation>
+        <translation type="vanished">send, contacts or history.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="285"/>
+        <location filename="../src/cli/CommandLine.cpp" line="295"/>
         <source>comando</source>
         <translation>command</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="286"/>
+        <location filename="../src/cli/CommandLine.cpp" line="295"/>
+        <source>send, contacts, history o reports.</source>
+        <translation>send, contacts, history or reports.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="296"/>
         <source>[comando]</source>
         <translation>[command]</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="289"/>
+        <location filename="../src/cli/CommandLine.cpp" line="299"/>
         <source>briosms send: invia il testo ai numeri di --to e ai membri dei gruppi di --group, con le regole della finestra.
 Il testo viene da --text, da --text-file o dallo standard input (-). Un invio riuscito non scrive nulla.
 Il gateway: --gateway, altrimenti $BRIOSMS_GATEWAY, altrimenti Gateway/URL nelle impostazioni.
@@ -1198,12 +1246,12 @@ The address book&apos;s password is read from $BRIOSMS_DB_PASSWORD or the first 
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="300"/>
+        <location filename="../src/cli/CommandLine.cpp" line="310"/>
         <source>Il testo dallo standard input.</source>
         <translation>The text from standard input.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="305"/>
+        <location filename="../src/cli/CommandLine.cpp" line="315"/>
         <source>briosms contacts list: nome e numero dei contatti, separati da una tabulazione, uno per riga.
 briosms contacts export: tutti i campi dei contatti in CSV, come il plug-in &quot;Esporta rubrica&quot;.
 
@@ -1214,105 +1262,140 @@ briosms contacts export: every field of the contacts as CSV, as the &quot;Esport
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="311"/>
+        <location filename="../src/cli/CommandLine.cpp" line="321"/>
         <source>Che cosa scrivere.</source>
         <translation>What to print.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="315"/>
         <source>briosms history: gli ultimi N invii (20), dal più recente, uno per riga: data, gateway, destinatari,
 accettati, rifiutati, esito sconosciuto, testo, separati da tabulazioni.
 
 </source>
-        <translation>briosms history: the last N sends (20), newest first, one per line: date, gateway, recipients,
+        <translation type="vanished">briosms history: the last N sends (20), newest first, one per line: date, gateway, recipients,
 accepted, refused, unknown outcome, text, separated by tabs.
 
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="321"/>
+        <location filename="../src/cli/CommandLine.cpp" line="333"/>
         <source>Quanti invii (20).</source>
         <translation>How many sends (20).</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="368"/>
+        <location filename="../src/cli/CommandLine.cpp" line="337"/>
+        <source>briosms reports: riceve i rapporti di consegna che Kannel invia per gli invii di questa rubrica e li
+registra, finché non viene fermato (Ctrl+C, o systemctl --user stop briosms-reports). Ascolta su
+Reports/Address (127.0.0.1) e Reports/Port (13090) delle impostazioni.
+briosms reports --poll: chiede al gateway JSON i rapporti degli invii recenti che non ne hanno ancora uno.
+
+</source>
+        <translation>briosms reports: receives the delivery reports Kannel posts for the sends of this address book and
+records them, until it is stopped (Ctrl+C, or systemctl --user stop briosms-reports). It listens on
+Reports/Address (127.0.0.1) and Reports/Port (13090) of the settings.
+briosms reports --poll: asks the JSON gateway for the reports of recent sends that have none yet.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="395"/>
         <source>Comando sconosciuto: %1</source>
         <translation>Unknown command: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="372"/>
+        <location filename="../src/cli/CommandLine.cpp" line="399"/>
         <source>Scrive questo aiuto ed esce.</source>
         <translation>Prints this help and exits.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="399"/>
-        <location filename="../src/cli/CommandLine.cpp" line="418"/>
         <location filename="../src/cli/CommandLine.cpp" line="426"/>
-        <location filename="../src/cli/CommandLine.cpp" line="436"/>
+        <location filename="../src/cli/CommandLine.cpp" line="445"/>
+        <location filename="../src/cli/CommandLine.cpp" line="453"/>
+        <location filename="../src/cli/CommandLine.cpp" line="463"/>
+        <location filename="../src/cli/CommandLine.cpp" line="468"/>
         <source>Argomento in più: %1</source>
         <translation>Unexpected argument: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="424"/>
+        <location filename="../src/cli/CommandLine.cpp" line="451"/>
         <source>Indicare contacts list oppure contacts export.</source>
         <translation>Give contacts list or contacts export.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="433"/>
+        <location filename="../src/cli/CommandLine.cpp" line="460"/>
         <source>N deve essere un numero intero maggiore di zero: %1</source>
         <translation>N must be a whole number greater than zero: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="478"/>
+        <location filename="../src/cli/CommandLine.cpp" line="510"/>
         <location filename="../src/ui/addressbook/ContactEditor.cpp" line="160"/>
         <location filename="../src/ui/main/MainWindow.cpp" line="498"/>
         <source>Prefisso errato. Selezionare un prefisso corretto.</source>
         <translation>Wrong prefix. Select a correct prefix.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="482"/>
+        <location filename="../src/cli/CommandLine.cpp" line="514"/>
         <location filename="../src/ui/addressbook/ContactEditor.cpp" line="167"/>
         <location filename="../src/ui/main/MainWindow.cpp" line="505"/>
         <source>Il numero del destinatario non è corretto. Riprovare l&apos;inserimento</source>
         <translation>The recipient&apos;s number is not correct. Please enter it again</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="495"/>
+        <location filename="../src/cli/CommandLine.cpp" line="527"/>
         <source>Il gruppo &quot;%1&quot; non esiste.</source>
         <translation>The group &quot;%1&quot; does not exist.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="524"/>
+        <location filename="../src/cli/CommandLine.cpp" line="540"/>
         <source>Indicare il testo una volta: --text TESTO, --text-file FILE oppure - (standard input).</source>
         <translation>Give the text once: --text TEXT, --text-file FILE or - (standard input).</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="539"/>
+        <location filename="../src/cli/CommandLine.cpp" line="555"/>
         <source>Impossibile leggere %1 (%2)</source>
         <translation>Cannot read %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="545"/>
+        <location filename="../src/cli/CommandLine.cpp" line="561"/>
         <source>Il testo da %1 è più lungo di quanto un messaggio possa contenere: letti %2 byte, il resto non è stato letto.</source>
         <translation>The text from %1 is longer than a message can hold: %2 bytes were read, the rest was not.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="547"/>
+        <location filename="../src/cli/CommandLine.cpp" line="563"/>
         <source>standard input</source>
         <translation>standard input</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="569"/>
+        <location filename="../src/cli/CommandLine.cpp" line="585"/>
         <source>Nessun accesso salvato per questo gateway: accedere una volta dalla finestra di BrioSMS con &quot;Salva la password&quot;, oppure indicare l&apos;account nell&apos;indirizzo del gateway (Kannel).</source>
         <translation>No saved login for this gateway: log in once from the BrioSMS window with &quot;Salva la password&quot;, or give the account in the gateway&apos;s address (Kannel).</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="720"/>
+        <location filename="../src/cli/CommandLine.cpp" line="736"/>
         <source>Impossibile scrivere sullo standard output: %1</source>
         <translation>Cannot write to standard output: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="796"/>
+        <location filename="../src/cli/CommandLine.cpp" line="775"/>
+        <source>Questo gateway non conserva i rapporti di consegna: Kannel li invia al ricevitore, briosms reports senza --poll.</source>
+        <translation>This gateway does not keep delivery reports: Kannel posts them to the receiver, briosms reports without --poll.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="783"/>
+        <source>Rapporti di consegna registrati: %1</source>
+        <translation>Delivery reports recorded: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="793"/>
+        <source>Indirizzo non valido in Reports/Address: &quot;%1&quot;</source>
+        <translation>Invalid address in Reports/Address: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="813"/>
+        <source>In ascolto dei rapporti di consegna su %1, porta %2.</source>
+        <translation>Listening for delivery reports on %1, port %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="879"/>
         <source>Per l&apos;aiuto: briosms --help</source>
         <translation>For help: briosms --help</translation>
     </message>
@@ -1321,7 +1404,7 @@ accepted, refused, unknown outcome, text, separated by tabs.
         <translation type="vanished">Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="623"/>
+        <location filename="../src/cli/CommandLine.cpp" line="639"/>
         <source>Invii programmati inoltrati: %1</source>
         <translation>Scheduled sends forwarded: %1</translation>
     </message>
@@ -1330,7 +1413,7 @@ accepted, refused, unknown outcome, text, separated by tabs.
         <translation type="vanished">The text is longer than the message&apos;s %1 characters.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="646"/>
+        <location filename="../src/cli/CommandLine.cpp" line="662"/>
         <location filename="../src/ui/main/MainWindow.cpp" line="519"/>
         <source>Numero già presente nell&apos;invio corrente, per evitare invii duplicati alla stessa persona non verrà aggiunto.</source>
         <translation>The number is already in the current send; to avoid sending twice to the same person it will not be added.</translation>
@@ -1518,7 +1601,7 @@ will send only %1 SMS, and only %1 SMS will be
 charged to your account.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="669"/>
+        <location filename="../src/cli/CommandLine.cpp" line="685"/>
         <location filename="../src/compose/SendProcedure.cpp" line="242"/>
         <source>Nessun destinatario inserito.</source>
         <translation>No recipient entered.</translation>
@@ -1685,12 +1768,12 @@ Warning... one or more messages were not forwarded because of an error in the mo
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gateway/GatewayFactory.cpp" line="42"/>
+        <location filename="../src/gateway/GatewayFactory.cpp" line="43"/>
         <source>La password del gateway non va scritta sulla riga di comando, dove è visibile a tutti: indicare l&apos;indirizzo in BRIOSMS_GATEWAY o nell&apos;impostazione Gateway/URL.</source>
         <translation>The gateway password must not be written on the command line, where everyone can see it: give the address in BRIOSMS_GATEWAY or in the Gateway/URL setting.</translation>
     </message>
     <message>
-        <location filename="../src/gateway/GatewayFactory.cpp" line="89"/>
+        <location filename="../src/gateway/GatewayFactory.cpp" line="107"/>
         <source>Indirizzo del gateway non valido in %1: &quot;%2&quot; (%3)</source>
         <translation>Invalid gateway address in %1: &quot;%2&quot; (%3)</translation>
     </message>
@@ -1807,22 +1890,22 @@ Warning... one or more messages were not forwarded because of an error in the mo
         <translation>Invalid Kannel gateway address (expected kannel://user:password@host:port)</translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="372"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="393"/>
         <source>Kannel non programma invii differiti</source>
         <translation>Kannel does not schedule deferred sends</translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="461"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="482"/>
         <source>%1 (accettati %2 messaggi su %3, %4 con esito sconosciuto)</source>
         <translation>%1 (%2 of %3 messages accepted, %4 with unknown outcome)</translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="467"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="488"/>
         <source>%1 (accettati %2 messaggi su %3)</source>
         <translation>%1 (%2 messages out of %3 accepted)</translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="529"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="550"/>
         <source>Kannel %1 non ha risposto entro %2 secondi</source>
         <translation>Kannel %1 did not reply within %2 seconds</translation>
     </message>
@@ -1920,57 +2003,92 @@ BrioSMS gateway ver. </translation>
         <translation>BrioSMS is distributed free of charge, as is, without warranty. It uses Qt (LGPL v3 licence) and SQLCipher (BSD licence).</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="98"/>
+        <location filename="../src/history/SentHistory.cpp" line="103"/>
         <source>in coda</source>
         <translation>queued</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="100"/>
+        <location filename="../src/history/SentHistory.cpp" line="105"/>
         <source>rifiutato (numero errato)</source>
         <translation>refused (wrong number)</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="102"/>
+        <location filename="../src/history/SentHistory.cpp" line="107"/>
         <source>non inviato</source>
         <translation>not sent</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="104"/>
+        <location filename="../src/history/SentHistory.cpp" line="109"/>
         <source>esito sconosciuto</source>
         <translation>unknown outcome</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="105"/>
+        <location filename="../src/history/SentHistory.cpp" line="110"/>
         <source>non inoltrato</source>
         <translation>not forwarded</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="111"/>
+        <location filename="../src/history/SentHistory.cpp" line="116"/>
         <source>in attesa: partirà il %1</source>
         <translation>waiting: will go on %1</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="116"/>
+        <location filename="../src/history/SentHistory.cpp" line="121"/>
         <source>%1 in coda</source>
         <translation>%1 queued</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="120"/>
+        <location filename="../src/history/SentHistory.cpp" line="125"/>
         <source>%1 con esito sconosciuto</source>
         <translation>%1 with unknown outcome</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="126"/>
+        <location filename="../src/history/SentHistory.cpp" line="131"/>
         <source> (%1 SMS ciascuno)</source>
         <translation> (%1 SMS each)</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="181"/>
+        <location filename="../src/history/SentHistory.cpp" line="142"/>
+        <source>1 consegnato</source>
+        <translation>1 delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="142"/>
+        <source>%1 consegnati</source>
+        <translation>%1 delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="144"/>
+        <source>1 non consegnato</source>
+        <translation>1 not delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="144"/>
+        <source>%1 non consegnati</source>
+        <translation>%1 not delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="146"/>
+        <source>%1 in attesa</source>
+        <translation>%1 waiting</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="149"/>
+        <source>1 sconosciuto</source>
+        <translation>1 unknown</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="149"/>
+        <source>%1 sconosciuti</source>
+        <translation>%1 unknown</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="204"/>
         <source>L&apos;invio non è più fra i messaggi inviati</source>
         <translation>The send is no longer among the sent messages</translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="125"/>
+        <location filename="../src/main.cpp" line="126"/>
         <source>BrioSMS è già aperto con la rubrica di %1, ma non risponde.
 Chiuderlo e riprovare.</source>
         <translation>BrioSMS is already open with the address book of %1, but does not answer.
@@ -2206,12 +2324,12 @@ The list of contacts not imported could not be saved.</translation>
         <translation>Row %1</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="53"/>
+        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="50"/>
         <source>uso: %1 DATABASE [FILE...] [--batch]  (password su standard input)</source>
         <translation>usage: %1 DATABASE [FILE...] [--batch]  (password on standard input)</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="64"/>
+        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="61"/>
         <source>Si è verificato l&apos;errore n. %1 - %2.</source>
         <translation>Error no. %1 occurred - %2.</translation>
     </message>
@@ -2622,57 +2740,62 @@ imported because of errors in the mobile number format:</translation>
         <translation>BrioSMS Help - </translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="24"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="27"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="25"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="28"/>
         <source>Gateway</source>
         <translation>Gateway</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="26"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="29"/>
         <source>Testo</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="27"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="30"/>
         <source>Destinatari</source>
         <translation>Recipients</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="28"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="31"/>
         <source>Esito</source>
         <translation>Outcome</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="202"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="32"/>
+        <source>Consegna</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="233"/>
         <source>Eliminare l&apos;invio scelto dai messaggi inviati?</source>
         <translation>Delete the chosen send from the sent messages?</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="203"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="234"/>
         <source>Eliminare i %1 invii scelti dai messaggi inviati?</source>
         <translation>Delete the %1 chosen sends from the sent messages?</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="216"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="247"/>
         <source>Eliminare dai messaggi inviati tutti gli invii precedenti al %1?</source>
         <translation>Delete from the sent messages every send before %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="223"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="254"/>
         <source>Eliminato 1 invio.</source>
         <translation>1 send deleted.</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="224"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="255"/>
         <source>Eliminati %1 invii.</source>
         <translation>%1 sends deleted.</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="235"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="266"/>
         <source>Il messaggio in preparazione sarà sostituito da questo invio (stesso testo, stessi destinatari). Continuare?</source>
         <translation>The message being prepared will be replaced by this send (same text, same recipients). Continue?</translation>
     </message>
@@ -2831,9 +2954,34 @@ imported because of errors in the mobile number format:</translation>
         <translation>&apos;%1&apos; is not a regular file: imports read only from a file</translation>
     </message>
     <message>
-        <location filename="../src/settings/Settings.cpp" line="92"/>
+        <location filename="../src/settings/Settings.cpp" line="97"/>
         <source>&quot;%1&quot; non è un file normale (è una cartella o un dispositivo): non può fare da file delle impostazioni, e non è stato né letto né modificato.</source>
         <translation>&quot;%1&quot; is not a regular file (it is a folder or a device): it cannot be the settings file, and it was neither read nor changed.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/DeliveryReports.cpp" line="65"/>
+        <source>consegnato</source>
+        <translation>delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/DeliveryReports.cpp" line="67"/>
+        <source>non consegnato</source>
+        <translation>not delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/DeliveryReports.cpp" line="69"/>
+        <source>in attesa</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <location filename="../src/history/DeliveryReports.cpp" line="71"/>
+        <source>sconosciuto</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <location filename="../src/history/ReportReceiver.cpp" line="286"/>
+        <source>Impossibile ricevere i rapporti di consegna su %1, porta %2: %3</source>
+        <translation>Cannot receive delivery reports on %1, port %2: %3</translation>
     </message>
 </context>
 <context>
