@@ -7,6 +7,7 @@
 
 #include "gateway/GatewayFactory.h"
 #include "gateway/KannelGateway.h"
+#include "history/DeliveryReports.h"
 #include "history/SentHistory.h"
 #include "mock/TestEnv.h"
 #include "mock/Widgets.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <algorithm>
 
@@ -178,6 +180,7 @@ private Q_SLOTS:
     void loginCheckSendsNothing();
     void commandLineSend();
     void deliveryReportsAsked();
+    void deliveryReportsReachTheHistory();
     void mainWindowSend();
     void longTextsArriveWhole();
     void sendCutShortIsTakenUpAgain();
@@ -283,6 +286,84 @@ void TestKannel::deliveryReportsAsked()
     const QUrlQuery sent(QString::fromLatin1(requests.last().query));
     QCOMPARE(sent.queryItemValue(QStringLiteral("dlr-mask")), QStringLiteral("8"));
     QCOMPARE(sent.queryItemValue(QStringLiteral("dlr-url"), QUrl::FullyDecoded), url);
+    // A send's token and the program's own fields follow the address.
+    gateway.setReportToken(QStringLiteral("0123456789abcdef0123456789abcdef"));
+    gateway.addSMS(QStringLiteral("393331110009"), QStringLiteral("con ricevuta"), QStringLiteral("NOW"));
+    gateway.transmit();
+    const QUrlQuery withToken(QString::fromLatin1(smsbox.requests().last().query));
+    QCOMPARE(withToken.queryItemValue(QStringLiteral("dlr-url"), QUrl::FullyDecoded),
+             url + QStringLiteral("&t=0123456789abcdef0123456789abcdef&n=%p&s=%d"));
+}
+
+// BrioSMS -> Kannel -> SMPP -> a simulated operator that acknowledges and
+// then sends receipts (undeliverable for +393470000009) -> Kannel -> the
+// receiver of "briosms reports" -> the history. Started by the kannel_dlr
+// fixture, all on loopback.
+void TestKannel::deliveryReportsReachTheHistory()
+{
+    const QDir dlr(qEnvironmentVariable("BRIOSMS_DLR_WORK"));
+    QFile portsFile(dlr.filePath(QStringLiteral("ports")));
+    if (!portsFile.open(QIODevice::ReadOnly) && QFile::exists(dlr.filePath(QStringLiteral("unavailable"))))
+        QSKIP("Kannel, node or the npm package smpp are not available");
+    QVERIFY2(portsFile.isOpen(), "the dlr_start fixture has not run");
+    const QString ports = QString::fromLatin1(portsFile.readAll());
+    const auto port = [&](const char *name) {
+        return QRegularExpression(QLatin1String(name) + QStringLiteral("=(\\d+)")).match(ports).captured(1);
+    };
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("BrioSMS"));
+    QFile ini(home + QStringLiteral(".ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Reports]\nPort=" + port("RECEIVER_PORT").toLatin1() + '\n');
+    ini.close();
+    const QString gateway = QStringLiteral("kannel://tester:foobar@127.0.0.1:%1").arg(port("SENDSMS_PORT"));
+    // The book exists before the receiver opens it.
+    QCOMPARE(runProgram({QStringLiteral("history")}, home, gateway).exitCode, 0);
+
+    QProcess receiver;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BRIOSMS_HOME"), home);
+    env.remove(QStringLiteral("DISPLAY"));
+    receiver.setProcessEnvironment(env);
+    receiver.setReadChannel(QProcess::StandardError);
+    receiver.start(QStringLiteral(BRIOSMS_PROGRAM),
+                   {QStringLiteral("--settings"), home + QStringLiteral(".ini"), QStringLiteral("reports")});
+    QByteArray said;
+    while (!said.contains("In ascolto") && receiver.waitForReadyRead(30000))
+        said += receiver.readAllStandardError();
+    QVERIFY2(said.contains("In ascolto"), said.constData());
+
+    const Run sent = runProgram({QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+393331110001"),
+                                 QStringLiteral("--to"), QStringLiteral("+393470000009"), QStringLiteral("--text"),
+                                 QStringLiteral("Arrivato?")},
+                                home, gateway);
+    QCOMPARE(sent.exitCode, 0);
+
+    // Until both final reports are written (bounded).
+    const auto states = [&] {
+        QStringList out;
+        auto db = Database::open(QDir(home).filePath(QStringLiteral("BrioSMS.MDB")));
+        const QList<SentEntry> sends = readSends(*db, {});
+        if (sends.isEmpty())
+            return out;
+        for (const SentRecipient &r : readSentRecipients(*db, sends.first().id))
+            out << r.number + QLatin1Char(' ') + deliveryWord(r.outcome, r.report);
+        return out;
+    };
+    const QStringList expected{QStringLiteral("+393331110001 consegnato"), QStringLiteral("+393470000009 non consegnato")};
+    QElapsedTimer waited;
+    waited.start();
+    while (states() != expected && waited.elapsed() < 60000)
+        QTest::qWait(200);
+    QCOMPARE(states(), expected);
+
+    receiver.terminate();
+    QVERIFY(receiver.waitForFinished(30000));
+    QCOMPARE(receiver.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(receiver.exitCode(), 0);
+    auto db = Database::open(QDir(home).filePath(QStringLiteral("BrioSMS.MDB")));
+    const SentEntry e = readSends(*db, {}).first();
+    QCOMPARE((QList<qint64>{e.accepted, e.delivered, e.failed, e.waiting}), (QList<qint64>{2, 1, 1, 0}));
 }
 
 void TestKannel::mainWindowSend()
