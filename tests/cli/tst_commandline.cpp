@@ -1,6 +1,7 @@
 // The command line as scripts and cron meet it: the real program, with and
 // without a display, its exit codes and what it writes where.
 #include "addressbook/ListEntries.h"
+#include "app/BookDialogues.h"
 #include "cli/CommandLine.h"
 #include "gateway/GatewayFactory.h"
 #include "gateway/Login.h"
@@ -29,7 +30,7 @@ struct Run
     QByteArray bytes; // standard output as written
 };
 
-Run run(const QStringList &args, const QString &dataFolder, bool display)
+Run run(const QStringList &args, const QString &dataFolder, bool display, const QByteArray &input = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -47,6 +48,7 @@ Run run(const QStringList &args, const QString &dataFolder, bool display)
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(BRIOSMS_PROGRAM), args);
+    p.write(input);
     p.closeWriteChannel();
     if (!p.waitForFinished(30000)) {
         p.kill();
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void damagedSandbox();
     void exportReadBackByImport();
     void passwordWithoutKeyring();
+    void verboseLogKeepsSecrets();
 };
 
 void TestCommandLine::usage_data()
@@ -277,6 +280,36 @@ void TestCommandLine::passwordWithoutKeyring()
              QFileDevice::Permissions());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("kannel://tester:segreta@127.0.0.1:9"));
+}
+
+// --verbose writes the start-up steps to the log, and the gateway's
+// failure as an error with its number; the gateway's password, the book's key and the
+// message stay out of it.
+void TestCommandLine::verboseLogKeepsSecrets()
+{
+    TestEnv env;
+    QCOMPARE(ChangeDatabasePassword(*env.ctx, QStringLiteral("ChiaveRubrica9"), QStringLiteral("ChiaveRubrica9")),
+             PasswordChangeResult::Enabled);
+    const QString settings = env.path(QStringLiteral("Brio2.ini"));
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Gateway]\nURL=kannel://tester:PassGateway7@127.0.0.1:9\n");
+    file.close();
+
+    const Run r = run({QStringLiteral("--verbose"), QStringLiteral("--settings"), settings, QStringLiteral("send"),
+                       QStringLiteral("--to"), QStringLiteral("+393331234567"), QStringLiteral("--text"),
+                       QStringLiteral("Riunione riservata")},
+                      env.dataFolder(), false, "ChiaveRubrica9\n");
+    QVERIFY2(r.code == ExitCode::Failed, qPrintable(describe(r)));
+    QFile log(QDir(env.dataFolder()).filePath(QStringLiteral("BrioSMS.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    for (const char *expected : {"briosms.cli", "briosms.app", "address book open", "error 28379"})
+        QVERIFY2(text.contains(expected), text.constData());
+    for (const char *secret : {"PassGateway7", "ChiaveRubrica9", "Riunione riservata"}) {
+        QVERIFY2(!text.contains(secret), text.constData());
+        QVERIFY2(!r.err.contains(QLatin1String(secret)), qPrintable(r.err));
+    }
 }
 
 QTEST_MAIN(TestCommandLine)
