@@ -859,37 +859,47 @@
         <translation>Outcome</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="75"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="69"/>
+        <source>Consegna</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="70"/>
+        <source>Ora del rapporto</source>
+        <translation>Time of the report</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="77"/>
         <source>Invii precedenti al &amp;giorno:</source>
         <translation>Sends &amp;before the day:</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="81"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="83"/>
         <source>Invii precedenti al giorno</source>
         <translation>Sends before the day</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="82"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="84"/>
         <source>dd-MM-yyyy</source>
         <translation>dd-MM-yyyy</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="88"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="90"/>
         <source>Elimina &amp;vecchi</source>
         <translation>Delete &amp;old</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="93"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="95"/>
         <source>&amp;Elimina scelti</source>
         <translation>&amp;Delete chosen</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="103"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="105"/>
         <source>&amp;Reinvia</source>
         <translation>Res&amp;end</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.ui" line="108"/>
+        <location filename="../src/ui/history/SentHistoryWindow.ui" line="110"/>
         <source>&amp;Chiudi</source>
         <translation>&amp;Close</translation>
     </message>
@@ -897,14 +907,14 @@
 <context>
     <name>Texts</name>
     <message>
-        <location filename="../src/addressbook/Contacts.cpp" line="81"/>
-        <location filename="../src/gateway/Login.cpp" line="23"/>
+        <location filename="../src/addressbook/Contacts.cpp" line="161"/>
+        <location filename="../src/gateway/Login.cpp" line="24"/>
         <source>Nessun record corrente.</source>
         <translation>No current record.</translation>
     </message>
     <message>
-        <location filename="../src/addressbook/Contacts.cpp" line="117"/>
-        <location filename="../src/addressbook/Contacts.cpp" line="128"/>
+        <location filename="../src/addressbook/Contacts.cpp" line="199"/>
+        <location filename="../src/addressbook/Contacts.cpp" line="210"/>
         <source>Il numero %1 è già in rubrica.</source>
         <translation>The number %1 is already in the address book.</translation>
     </message>
@@ -976,58 +986,58 @@ Continue?</translation>
         <translation>. For now BrioSMS uses the test gateway (sandbox:); correct Gateway/URL in the settings file</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="45"/>
+        <location filename="../src/app/Startup.cpp" line="46"/>
         <source>
 Il file è stato lasciato com&apos;era. Per ricominciare con una rubrica vuota, rinominare la cartella &quot;%1&quot; e riavviare BrioSMS.</source>
         <translation>
 The file has been left as it was. To start again with an empty address book, rename the folder &quot;%1&quot; and restart BrioSMS.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="55"/>
+        <location filename="../src/app/Startup.cpp" line="56"/>
         <source>La rubrica &quot;%1&quot; è in uso da un altro programma (per esempio un plug-in).
 Chiudere l&apos;altro programma e riavviare BrioSMS.</source>
         <translation>The address book &quot;%1&quot; is in use by another program (a plug-in, for example).
 Close the other program and restart BrioSMS.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="85"/>
+        <location filename="../src/app/Startup.cpp" line="86"/>
         <source>Impossibile aprire la rubrica &quot;%1&quot;: %2
 Il file è stato lasciato com&apos;era.</source>
         <translation>Cannot open the address book &quot;%1&quot;: %2
 The file was left as it was.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="92"/>
+        <location filename="../src/app/Startup.cpp" line="93"/>
         <source>Il file della rubrica &quot;%1&quot; è danneggiato e non può essere letto.</source>
         <translation>The address book file &quot;%1&quot; is damaged and cannot be read.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="103"/>
+        <location filename="../src/app/Startup.cpp" line="104"/>
         <source>Nella cartella dei dati &quot;%1&quot; non c&apos;è il file della rubrica &quot;%2&quot;: non è la cartella di BrioSMS, o la rubrica è stata spostata.</source>
         <translation>The data folder &quot;%1&quot; holds no address book file &quot;%2&quot;: it is not the BrioSMS folder, or the address book was moved.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="108"/>
+        <location filename="../src/app/Startup.cpp" line="109"/>
         <source>Al posto del file della rubrica &quot;%1&quot; c&apos;è una cartella.</source>
         <translation>There is a folder where the address book file &quot;%1&quot; should be.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="110"/>
+        <location filename="../src/app/Startup.cpp" line="111"/>
         <source>Il file della rubrica &quot;%1&quot; è troppo corto per essere una rubrica.</source>
         <translation>The address book file &quot;%1&quot; is too short to be an address book.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="119"/>
+        <location filename="../src/app/Startup.cpp" line="120"/>
         <source>&quot;%1&quot; è in sola lettura, e BrioSMS deve poter scrivere nella rubrica, nella sua cartella e nei file accanto che ne tengono le modifiche.</source>
         <translation>&quot;%1&quot; is read-only, and BrioSMS must be able to write the address book, its folder and the files beside it that hold its changes.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="133"/>
+        <location filename="../src/app/Startup.cpp" line="134"/>
         <source>La password inserita non è valida.</source>
         <translation>The password entered is not valid.</translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="139"/>
+        <location filename="../src/app/Startup.cpp" line="140"/>
         <source>Il file &quot;%1&quot; non contiene una rubrica di BrioSMS.</source>
         <translation>The file &quot;%1&quot; does not hold a BrioSMS address book.</translation>
     </message>
@@ -1050,93 +1060,103 @@ The file was left as it was.</translation>
         <translation type="vanished">Unknown argument: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="218"/>
+        <location filename="../src/cli/CommandLine.cpp" line="227"/>
         <source>Il gateway SMS (sandbox:, https://..., kannel://...), senza password.</source>
         <translation>The SMS gateway (sandbox:, https://..., kannel://...), without a password.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="220"/>
+        <location filename="../src/cli/CommandLine.cpp" line="229"/>
         <source>Il file delle impostazioni da usare al posto di quello dell&apos;utente.</source>
         <translation>The settings file to use instead of the user&apos;s own.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="230"/>
+        <location filename="../src/cli/CommandLine.cpp" line="232"/>
+        <source>Scrive nel registro BrioSMS.log anche i passi e gli esiti (mai password, chiavi o testi dei messaggi) e li mostra sullo standard error.</source>
+        <translation>Also writes the steps and outcomes to the log BrioSMS.log (never passwords, keys or message texts) and shows them on standard error.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="242"/>
         <source>Scrive la versione ed esce.</source>
         <translation>Prints the version and exits.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="232"/>
+        <location filename="../src/cli/CommandLine.cpp" line="244"/>
         <source>Scrive i messaggi accettati dal gateway di prova, uno per riga, ed esce.</source>
         <translation>Prints the messages the sandbox gateway accepted, one a line, and exits.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="233"/>
+        <location filename="../src/cli/CommandLine.cpp" line="245"/>
         <source>Mostra nel menu il comando che importa la rubrica di BrioSMS 1.1.4.</source>
         <translation>Shows in the menu the command that imports the address book of BrioSMS 1.1.4.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="238"/>
+        <location filename="../src/cli/CommandLine.cpp" line="250"/>
         <source>Un destinatario (ripetibile): +393331234567, oppure 3331234567 nel paese delle impostazioni (Options/Country, predefinito IT).</source>
         <translation>A recipient (repeatable): +393331234567, or 3331234567 in the country of the settings (Options/Country, IT by default).</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="240"/>
+        <location filename="../src/cli/CommandLine.cpp" line="252"/>
         <source>NUMERO</source>
         <translation>NUMBER</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="241"/>
+        <location filename="../src/cli/CommandLine.cpp" line="253"/>
         <source>I contatti di un gruppo (ripetibile).</source>
         <translation>The contacts of a group (repeatable).</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="241"/>
-        <location filename="../src/cli/CommandLine.cpp" line="252"/>
+        <location filename="../src/cli/CommandLine.cpp" line="253"/>
+        <location filename="../src/cli/CommandLine.cpp" line="264"/>
         <source>NOME</source>
         <translation>NAME</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="242"/>
+        <location filename="../src/cli/CommandLine.cpp" line="254"/>
         <source>Il testo del messaggio.</source>
         <translation>The text of the message.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="242"/>
+        <location filename="../src/cli/CommandLine.cpp" line="254"/>
         <source>TESTO</source>
         <translation>TEXT</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="243"/>
+        <location filename="../src/cli/CommandLine.cpp" line="255"/>
         <source>Il testo da un file UTF-8.</source>
         <translation>The text from a UTF-8 file.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="244"/>
+        <location filename="../src/cli/CommandLine.cpp" line="256"/>
         <source>Invio differito alla data e ora indicate.</source>
         <translation>Deferred send at the given date and time.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="245"/>
+        <location filename="../src/cli/CommandLine.cpp" line="257"/>
         <source>&quot;gg-mm-aaaa hh:mm&quot;</source>
         <translation>&quot;dd-mm-yyyy hh:mm&quot;</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="246"/>
+        <location filename="../src/cli/CommandLine.cpp" line="258"/>
         <source>Inoltra gli invii differiti giunti all&apos;ora.</source>
         <translation>Hands over the deferred sends whose time has come.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="248"/>
+        <location filename="../src/cli/CommandLine.cpp" line="260"/>
         <source>Scrive soltanto quanti SMS costerebbe l&apos;invio (le parti del testo per i destinatari) e non invia nulla.</source>
         <translation>Only prints how many SMS the send would cost (the text&apos;s parts times the recipients) and sends nothing.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="252"/>
+        <location filename="../src/cli/CommandLine.cpp" line="264"/>
         <source>Solo i contatti di un gruppo (ripetibile).</source>
         <translation>Only the contacts of a group (repeatable).</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="262"/>
+        <location filename="../src/cli/CommandLine.cpp" line="267"/>
+        <source>Chiede i rapporti mancanti al gateway JSON, li registra ed esce.</source>
+        <translation>Asks the JSON gateway for the missing reports, records them and exits.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="277"/>
         <source>Codici di uscita:
   0  fatto: il gateway ha accettato ogni messaggio
   1  riga di comando errata
@@ -1159,7 +1179,43 @@ The file was left as it was.</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="281"/>
+        <location filename="../src/cli/CommandLine.cpp" line="296"/>
+        <source>BrioSMS: invio di SMS dalla rubrica. Senza comando apre la finestra.
+
+Comandi (briosms COMANDO --help per le opzioni di ciascuno):
+  send       invia un messaggio, o con --due gli invii differiti giunti all&apos;ora
+  contacts   list: nome e numero dei contatti; export: tutti i campi in CSV
+  history    gli ultimi invii, uno per riga
+  sync       sincronizza la rubrica con il server CardDAV delle impostazioni
+  reports    riceve i rapporti di consegna (Kannel), o con --poll li chiede al gateway</source>
+        <translation>BrioSMS: SMS from the address book. Without a command it opens the window.
+
+Commands (briosms COMMAND --help for the options of each):
+  send       sends a message, or with --due the deferred sends whose time has come
+  contacts   list: name and number of the contacts; export: every field as CSV
+  history    the latest sends, one a line
+  sync       syncs the address book with the CardDAV server of the settings
+  reports    receives the delivery reports (Kannel), or with --poll asks the gateway for them</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="305"/>
+        <source>send, contacts, history, sync o reports.</source>
+        <translation>send, contacts, history, sync or reports.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="335"/>
+        <source>briosms history: gli ultimi N invii (20), dal più recente, uno per riga: data, gateway, destinatari,
+accettati, rifiutati, esito sconosciuto, consegnati, non consegnati, in attesa (dai rapporti di consegna),
+testo, separati da tabulazioni.
+
+</source>
+        <translation>briosms history: the last N sends (20), newest first, one per line: date, gateway, recipients,
+accepted, refused, unknown outcome, delivered, not delivered, waiting (from the delivery reports),
+text, separated by tabs.
+
+</translation>
+    </message>
+    <message>
         <source>BrioSMS: invio di SMS dalla rubrica. Senza comando apre la finestra.
 
 Comandi (briosms COMANDO --help per le opzioni di ciascuno):
@@ -1167,7 +1223,7 @@ Comandi (briosms COMANDO --help per le opzioni di ciascuno):
   contacts   list: nome e numero dei contatti; export: tutti i campi in CSV
   history    gli ultimi invii, uno per riga
   sync       sincronizza la rubrica con il server CardDAV delle impostazioni</source>
-        <translation>BrioSMS: SMS from the address book. Without a command it opens the window.
+        <translation type="vanished">BrioSMS: SMS from the address book. Without a command it opens the window.
 
 Commands (briosms COMMAND --help for the options of each):
   send       sends a message, or with --due the deferred sends whose time has come
@@ -1176,22 +1232,21 @@ Commands (briosms COMMAND --help for the options of each):
   sync       syncs the address book with the CardDAV server of the settings</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="289"/>
+        <location filename="../src/cli/CommandLine.cpp" line="305"/>
         <source>comando</source>
         <translation>command</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="289"/>
         <source>send, contacts, history o sync.</source>
-        <translation>send, contacts, history or sync.</translation>
+        <translation type="vanished">send, contacts, history or sync.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="290"/>
+        <location filename="../src/cli/CommandLine.cpp" line="306"/>
         <source>[comando]</source>
         <translation>[command]</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="293"/>
+        <location filename="../src/cli/CommandLine.cpp" line="309"/>
         <source>briosms send: invia il testo ai numeri di --to e ai membri dei gruppi di --group, con le regole della finestra.
 Il testo viene da --text, da --text-file o dallo standard input (-). Un invio riuscito non scrive nulla.
 Il gateway: --gateway, altrimenti $BRIOSMS_GATEWAY, altrimenti Gateway/URL nelle impostazioni.
@@ -1206,12 +1261,12 @@ The address book&apos;s password is read from $BRIOSMS_DB_PASSWORD or the first 
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="304"/>
+        <location filename="../src/cli/CommandLine.cpp" line="320"/>
         <source>Il testo dallo standard input.</source>
         <translation>The text from standard input.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="309"/>
+        <location filename="../src/cli/CommandLine.cpp" line="325"/>
         <source>briosms contacts list: nome e numero dei contatti, separati da una tabulazione, uno per riga.
 briosms contacts export: tutti i campi dei contatti in CSV, come il plug-in &quot;Esporta rubrica&quot;.
 
@@ -1222,28 +1277,27 @@ briosms contacts export: every field of the contacts as CSV, as the &quot;Esport
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="315"/>
+        <location filename="../src/cli/CommandLine.cpp" line="331"/>
         <source>Che cosa scrivere.</source>
         <translation>What to print.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="319"/>
         <source>briosms history: gli ultimi N invii (20), dal più recente, uno per riga: data, gateway, destinatari,
 accettati, rifiutati, esito sconosciuto, testo, separati da tabulazioni.
 
 </source>
-        <translation>briosms history: the last N sends (20), newest first, one per line: date, gateway, recipients,
+        <translation type="vanished">briosms history: the last N sends (20), newest first, one per line: date, gateway, recipients,
 accepted, refused, unknown outcome, text, separated by tabs.
 
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="325"/>
+        <location filename="../src/cli/CommandLine.cpp" line="343"/>
         <source>Quanti invii (20).</source>
         <translation>How many sends (20).</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="329"/>
+        <location filename="../src/cli/CommandLine.cpp" line="347"/>
         <source>briosms sync: sincronizza la rubrica nei due sensi con la rubrica del server CardDAV (impostazioni CardDAV/URL, CardDAV/User, CardDAV/AddressBook) e scrive il riepilogo.
 La password sta nel portachiavi del desktop, o nel file delle impostazioni se nessun portachiavi risponde.
 Uscita 2: nessun server impostato o rubrica da scegliere; 4: il server non risponde, rifiuta l&apos;accesso o risponde in modo non valido.
@@ -1256,90 +1310,126 @@ Exit 2: no server set or an address book to choose; 4: the server does not answe
 </translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="386"/>
+        <location filename="../src/cli/CommandLine.cpp" line="359"/>
+        <source>briosms reports: riceve i rapporti di consegna che Kannel invia per gli invii di questa rubrica e li
+registra, finché non viene fermato (Ctrl+C, o systemctl --user stop briosms-reports). Ascolta su
+Reports/Address (127.0.0.1) e Reports/Port (13090) delle impostazioni.
+briosms reports --poll: chiede al gateway JSON i rapporti degli invii recenti che non ne hanno ancora uno.
+
+</source>
+        <translation>briosms reports: receives the delivery reports Kannel posts for the sends of this address book and
+records them, until it is stopped (Ctrl+C, or systemctl --user stop briosms-reports). It listens on
+Reports/Address (127.0.0.1) and Reports/Port (13090) of the settings.
+briosms reports --poll: asks the JSON gateway for the reports of recent sends that have none yet.
+
+</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="419"/>
         <source>Comando sconosciuto: %1</source>
         <translation>Unknown command: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="390"/>
+        <location filename="../src/cli/CommandLine.cpp" line="423"/>
         <source>Scrive questo aiuto ed esce.</source>
         <translation>Prints this help and exits.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="417"/>
-        <location filename="../src/cli/CommandLine.cpp" line="436"/>
-        <location filename="../src/cli/CommandLine.cpp" line="444"/>
-        <location filename="../src/cli/CommandLine.cpp" line="454"/>
-        <location filename="../src/cli/CommandLine.cpp" line="458"/>
+        <location filename="../src/cli/CommandLine.cpp" line="451"/>
+        <location filename="../src/cli/CommandLine.cpp" line="470"/>
+        <location filename="../src/cli/CommandLine.cpp" line="478"/>
+        <location filename="../src/cli/CommandLine.cpp" line="488"/>
+        <location filename="../src/cli/CommandLine.cpp" line="492"/>
+        <location filename="../src/cli/CommandLine.cpp" line="497"/>
         <source>Argomento in più: %1</source>
         <translation>Unexpected argument: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="442"/>
+        <location filename="../src/cli/CommandLine.cpp" line="476"/>
         <source>Indicare contacts list oppure contacts export.</source>
         <translation>Give contacts list or contacts export.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="451"/>
+        <location filename="../src/cli/CommandLine.cpp" line="485"/>
         <source>N deve essere un numero intero maggiore di zero: %1</source>
         <translation>N must be a whole number greater than zero: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="500"/>
-        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="160"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="498"/>
+        <location filename="../src/cli/CommandLine.cpp" line="539"/>
+        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="169"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="494"/>
         <source>Prefisso errato. Selezionare un prefisso corretto.</source>
         <translation>Wrong prefix. Select a correct prefix.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="504"/>
-        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="167"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="505"/>
+        <location filename="../src/cli/CommandLine.cpp" line="543"/>
+        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="176"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="501"/>
         <source>Il numero del destinatario non è corretto. Riprovare l&apos;inserimento</source>
         <translation>The recipient&apos;s number is not correct. Please enter it again</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="517"/>
+        <location filename="../src/cli/CommandLine.cpp" line="556"/>
         <source>Il gruppo &quot;%1&quot; non esiste.</source>
         <translation>The group &quot;%1&quot; does not exist.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="530"/>
+        <location filename="../src/cli/CommandLine.cpp" line="569"/>
         <source>Indicare il testo una volta: --text TESTO, --text-file FILE oppure - (standard input).</source>
         <translation>Give the text once: --text TEXT, --text-file FILE or - (standard input).</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="545"/>
+        <location filename="../src/cli/CommandLine.cpp" line="584"/>
         <source>Impossibile leggere %1 (%2)</source>
         <translation>Cannot read %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="551"/>
+        <location filename="../src/cli/CommandLine.cpp" line="590"/>
         <source>Il testo da %1 è più lungo di quanto un messaggio possa contenere: letti %2 byte, il resto non è stato letto.</source>
         <translation>The text from %1 is longer than a message can hold: %2 bytes were read, the rest was not.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="553"/>
+        <location filename="../src/cli/CommandLine.cpp" line="592"/>
         <source>standard input</source>
         <translation>standard input</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="575"/>
+        <location filename="../src/cli/CommandLine.cpp" line="614"/>
         <source>Nessun accesso salvato per questo gateway: accedere una volta dalla finestra di BrioSMS con &quot;Salva la password&quot;, oppure indicare l&apos;account nell&apos;indirizzo del gateway (Kannel).</source>
         <translation>No saved login for this gateway: log in once from the BrioSMS window with &quot;Salva la password&quot;, or give the account in the gateway&apos;s address (Kannel).</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="726"/>
+        <location filename="../src/cli/CommandLine.cpp" line="763"/>
         <source>Impossibile scrivere sullo standard output: %1</source>
         <translation>Cannot write to standard output: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="758"/>
+        <location filename="../src/cli/CommandLine.cpp" line="795"/>
         <source>Sincronizzazione della rubrica non riuscita: %1</source>
         <translation>Address book sync failed: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="823"/>
+        <location filename="../src/cli/CommandLine.cpp" line="821"/>
+        <source>Questo gateway non conserva i rapporti di consegna: Kannel li invia al ricevitore, briosms reports senza --poll.</source>
+        <translation>This gateway does not keep delivery reports: Kannel posts them to the receiver, briosms reports without --poll.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="829"/>
+        <source>Rapporti di consegna registrati: %1</source>
+        <translation>Delivery reports recorded: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="839"/>
+        <source>Indirizzo non valido in Reports/Address: &quot;%1&quot;</source>
+        <translation>Invalid address in Reports/Address: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="859"/>
+        <source>In ascolto dei rapporti di consegna su %1, porta %2.</source>
+        <translation>Listening for delivery reports on %1, port %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/CommandLine.cpp" line="928"/>
         <source>Per l&apos;aiuto: briosms --help</source>
         <translation>For help: briosms --help</translation>
     </message>
@@ -1348,7 +1438,7 @@ Exit 2: no server set or an address book to choose; 4: the server does not answe
         <translation type="vanished">Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="629"/>
+        <location filename="../src/cli/CommandLine.cpp" line="668"/>
         <source>Invii programmati inoltrati: %1</source>
         <translation>Scheduled sends forwarded: %1</translation>
     </message>
@@ -1357,8 +1447,8 @@ Exit 2: no server set or an address book to choose; 4: the server does not answe
         <translation type="vanished">The text is longer than the message&apos;s %1 characters.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="652"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="519"/>
+        <location filename="../src/cli/CommandLine.cpp" line="691"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="515"/>
         <source>Numero già presente nell&apos;invio corrente, per evitare invii duplicati alla stessa persona non verrà aggiunto.</source>
         <translation>The number is already in the current send; to avoid sending twice to the same person it will not be added.</translation>
     </message>
@@ -1474,67 +1564,67 @@ have bought at least one SMS bundle.</translation>
         <translation>Undo Compression</translation>
     </message>
     <message>
-        <location filename="../src/compose/MessageState.cpp" line="61"/>
+        <location filename="../src/compose/MessageState.cpp" line="21"/>
         <source>SMS da inviare: </source>
         <translation>SMS to send: </translation>
     </message>
     <message>
-        <location filename="../src/compose/MessageState.cpp" line="66"/>
+        <location filename="../src/compose/MessageState.cpp" line="26"/>
         <source>Totale Rubrica: </source>
         <translation>Address book total: </translation>
     </message>
     <message>
-        <location filename="../src/compose/MessageState.cpp" line="67"/>
+        <location filename="../src/compose/MessageState.cpp" line="27"/>
         <source> destinatari.</source>
         <translation> recipients.</translation>
     </message>
     <message>
-        <location filename="../src/compose/MessageState.cpp" line="67"/>
+        <location filename="../src/compose/MessageState.cpp" line="27"/>
         <source> destinatario.</source>
         <translation> recipient.</translation>
     </message>
     <message>
-        <location filename="../src/compose/MessageState.cpp" line="135"/>
+        <location filename="../src/compose/MessageState.cpp" line="80"/>
         <source> destinatari)</source>
         <translation> recipients)</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="29"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="32"/>
         <source>Invio in corso....</source>
         <translation>Sending....</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="130"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="132"/>
         <source>Attenzione non tutti i messaggi verranno inoltrati a causa di errori nei numeri di cellulare...</source>
         <translation>Warning: not every message will be forwarded, because of errors in the mobile numbers...</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="213"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="215"/>
         <source>Data errata.</source>
         <translation>Wrong date.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="218"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="220"/>
         <source>La data impostata è antecedente alla data attuale.</source>
         <translation>The date set is earlier than the current date.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="230"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="232"/>
         <source>Ora errata.</source>
         <translation>Wrong time.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="300"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="302"/>
         <source>Alcuni numeri digitati sono anche di contatti o gruppi scelti per l&apos;invio.</source>
         <translation>Some typed numbers also belong to contacts or groups chosen for this send.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="302"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="304"/>
         <source>I contatti e i gruppi programmati per l&apos;invio hanno nominativi in comune.</source>
         <translation>The contacts and groups chosen for this send have names in common.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="306"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="308"/>
         <source>
 Per evitare invii duplicati alla stessa persona, la procedura
 invierà soltanto %1 SMS, e dal tuo account verranno scalati
@@ -1545,23 +1635,23 @@ will send only %1 SMS, and only %1 SMS will be
 charged to your account.</translation>
     </message>
     <message>
-        <location filename="../src/cli/CommandLine.cpp" line="675"/>
-        <location filename="../src/compose/SendProcedure.cpp" line="242"/>
+        <location filename="../src/cli/CommandLine.cpp" line="713"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="244"/>
         <source>Nessun destinatario inserito.</source>
         <translation>No recipient entered.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="247"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="249"/>
         <source>Inserire il testo del testo messaggio.</source>
         <translation>Enter the text of the message.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="262"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="264"/>
         <source>E&apos; necessario inserire almeno un destinatario per l&apos;invio.</source>
         <translation>At least one recipient is needed to send.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="269"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="271"/>
         <source>Stai per inoltrare %1 SMS. L&apos;operazione non è reversibile. Desideri continuare?</source>
         <translation>You are about to send %1 SMS. This cannot be undone. Do you want to continue?</translation>
     </message>
@@ -1576,148 +1666,148 @@ To avoid sending twice to the same person, only
 taken from your account.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="331"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="333"/>
         <source>Il gateway non programma gli invii: BrioSMS terrà il messaggio e lo inoltrerà il %1, se sarà aperto (oppure con &quot;briosms send --due&quot;).</source>
         <translation>The gateway does not schedule sends: BrioSMS will keep the message and forward it on %1, if it is open then (or with &quot;briosms send --due&quot;).</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="336"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="338"/>
         <source>Connessione con il server terminata con successo.
 Attenzione...uno o più messaggi non sono stati inoltrati causa errore nel numero di cellulare</source>
         <translation>The connection with the server ended successfully.
 Warning... one or more messages were not forwarded because of an error in the mobile number</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="340"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="342"/>
         <source>Messaggio inoltrato con successo</source>
         <translation>Message forwarded successfully</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="354"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="356"/>
         <source>Di %1 destinatari su %2 non si sa se abbiano ricevuto questo messaggio in un invio interrotto (esito sconosciuto). Inviarlo anche a loro? Chi l&apos;ha già ricevuto lo riceverebbe due volte.</source>
         <translation>For %1 of %2 recipients nobody knows whether they received this message in an interrupted send (unknown outcome). Send it to them too? Whoever already received it would receive it twice.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="367"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="369"/>
         <source>Questo messaggio è già stato inoltrato a tutti i %1 destinatari in un invio interrotto: non viene inviato di nuovo.</source>
         <translation>This message was already sent to all %1 recipients in an interrupted send: it is not sent again.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="370"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="372"/>
         <source>Nessun destinatario da raggiungere: questo messaggio è già stato inoltrato a %1 destinatari su %2, gli altri hanno esito sconosciuto.</source>
         <translation>No recipient left to reach: this message was already sent to %1 of %2 recipients, the others have an unknown outcome.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="380"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="382"/>
         <source>Questo messaggio è già stato inoltrato a %1 destinatari su %2 in un invio interrotto: ora va soltanto ai %3 restanti.</source>
         <translation>This message was already forwarded to %1 recipients out of %2 in an interrupted send: now it goes only to the %3 left.</translation>
     </message>
     <message>
-        <location filename="../src/compose/SendProcedure.cpp" line="392"/>
+        <location filename="../src/compose/SendProcedure.cpp" line="394"/>
         <source>Inoltrati %1 messaggi su %2. Inviando di nuovo lo stesso messaggio, andrà soltanto ai destinatari che non l&apos;hanno ricevuto.</source>
         <translation>Forwarded %1 messages out of %2. Sending the same message again, it will go only to the recipients who have not received it.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="21"/>
+        <location filename="../src/context/Context.cpp" line="22"/>
         <source>Oggetto non valido o non più impostato: database non aperto</source>
         <translation>Object not valid or no longer set: database not open</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="28"/>
+        <location filename="../src/context/Context.cpp" line="29"/>
         <source>Nessuna finestra disponibile</source>
         <translation>No window available</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="35"/>
+        <location filename="../src/context/Context.cpp" line="36"/>
         <source>Nessuna finestra di scelta file disponibile</source>
         <translation>No file chooser available</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="42"/>
+        <location filename="../src/context/Context.cpp" line="43"/>
         <source>Nessun avvio di programmi disponibile</source>
         <translation>No way to start programs available</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="57"/>
+        <location filename="../src/context/Context.cpp" line="58"/>
         <source>Errore generico nel funzionamento di BrioSMS ActiveX. Contattare il supporto tecnico.</source>
         <translation>General error in the working of BrioSMS ActiveX. Contact technical support.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="59"/>
+        <location filename="../src/context/Context.cpp" line="60"/>
         <source>UserName o Password inserita errata. Riprovare.</source>
         <translation>Wrong user name or password. Try again.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="61"/>
+        <location filename="../src/context/Context.cpp" line="62"/>
         <source>Errore CGI. Sono stati passati parametri errati. Contattare il supporto tecnico.</source>
         <translation>CGI error. Wrong parameters were passed. Contact technical support.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="63"/>
+        <location filename="../src/context/Context.cpp" line="64"/>
         <source>Credito SMS insufficiente. E&apos; necessario acquistare un nuovo pacchetto di SMS.</source>
         <translation>Not enough SMS credit. You need to buy a new SMS bundle.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="65"/>
+        <location filename="../src/context/Context.cpp" line="66"/>
         <source>Errore 28378. MaxQueue Error. Contattare il supporto tecnico.</source>
         <translation>Error 28378. MaxQueue Error. Contact technical support.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="67"/>
+        <location filename="../src/context/Context.cpp" line="68"/>
         <source>La connessione ad Internet non è attiva. Connettersi e riprovare.</source>
         <translation>The Internet connection is not active. Connect and try again.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="69"/>
+        <location filename="../src/context/Context.cpp" line="70"/>
         <source>Uno o più numeri telefonici, del presente invio, risultano errati. Controllare Rubrica.</source>
         <translation>One or more phone numbers of this send are wrong. Check the address book.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="71"/>
+        <location filename="../src/context/Context.cpp" line="72"/>
         <source>La stringa del mittente è errata. Modificarla e riprovare.</source>
         <translation>The sender text is wrong. Change it and try again.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="73"/>
+        <location filename="../src/context/Context.cpp" line="74"/>
         <source>La data di invio è errata. Contattare il supporto tecnico.</source>
         <translation>The send date is wrong. Contact technical support.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="75"/>
+        <location filename="../src/context/Context.cpp" line="76"/>
         <source>Il gateway Brionet ha segnalato un errore 28383. Contattare il supporto tecnico.</source>
         <translation>The Brionet gateway reported an error 28383. Contact technical support.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="77"/>
+        <location filename="../src/context/Context.cpp" line="78"/>
         <source>L&apos;applicazione contiene un vcode errato. Contattare il supporto tecnico.</source>
         <translation>The application holds a wrong vcode. Contact technical support.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="98"/>
+        <location filename="../src/context/Context.cpp" line="100"/>
         <source>Si è verificato l&apos;errore n. %1 - %2. Se l&apos;errore persiste, contattare il supporto tecnico.</source>
         <translation>Error no. %1 occurred - %2. If the error persists, contact technical support.</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="115"/>
+        <location filename="../src/context/Context.cpp" line="117"/>
         <source>Impossibile aprire il browser. Aprire a mano questo indirizzo:
 %1</source>
         <translation>Cannot open the browser. Open this address by hand:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/context/Context.cpp" line="126"/>
+        <location filename="../src/context/Context.cpp" line="128"/>
         <source>Impossibile aprire il browser. Aprire a mano questo indirizzo, scrivendo la propria password al posto degli asterischi:
 %1</source>
         <translation>Cannot open the browser. Open this address by hand, writing your password in place of the asterisks:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/gateway/GatewayFactory.cpp" line="42"/>
+        <location filename="../src/gateway/GatewayFactory.cpp" line="43"/>
         <source>La password del gateway non va scritta sulla riga di comando, dove è visibile a tutti: indicare l&apos;indirizzo in BRIOSMS_GATEWAY o nell&apos;impostazione Gateway/URL.</source>
         <translation>The gateway password must not be written on the command line, where everyone can see it: give the address in BRIOSMS_GATEWAY or in the Gateway/URL setting.</translation>
     </message>
     <message>
-        <location filename="../src/gateway/GatewayFactory.cpp" line="89"/>
+        <location filename="../src/gateway/GatewayFactory.cpp" line="107"/>
         <source>Indirizzo del gateway non valido in %1: &quot;%2&quot; (%3)</source>
         <translation>Invalid gateway address in %1: &quot;%2&quot; (%3)</translation>
     </message>
@@ -1732,63 +1822,63 @@ Warning... one or more messages were not forwarded because of an error in the mo
         <translation>The message takes %1 SMS; this gateway joins at most %2. No message has been sent: shorten the text</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="119"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="121"/>
         <source>indirizzo malformato o porta non valida</source>
         <translation>malformed address or invalid port</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="121"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="123"/>
         <source>si usano sandbox:, https:// oppure http:// sul computer locale</source>
         <translation>use sandbox:, https:// or http:// on the local computer</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="123"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="125"/>
         <source>niente credenziali, parametri o frammenti nell&apos;indirizzo</source>
         <translation>no credentials, parameters or fragments in the address</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="125"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="127"/>
         <source>%1 va raggiunto con https: in chiaro è ammesso solo il computer locale</source>
         <translation>%1 must be reached with https: unencrypted is allowed only for the local computer</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="186"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="191"/>
         <source>Risposta del gateway non valida: %1</source>
         <translation>Invalid gateway reply: %1</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="189"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="194"/>
         <source>Il certificato del gateway %1 non è valido, la connessione è stata rifiutata (%2)</source>
         <translation>The certificate of the gateway %1 is not valid, the connection was refused (%2)</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="198"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="203"/>
         <source>Gateway %1 non raggiungibile: %2</source>
         <translation>Gateway %1 cannot be reached: %2</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="210"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="230"/>
         <source>Risposta del gateway non valida (JSON atteso)</source>
         <translation>Invalid gateway reply (JSON expected)</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="219"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="239"/>
         <source>Il gateway ha risposto %1</source>
         <translation>The gateway replied %1</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="235"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="255"/>
         <source>Risposta del gateway senza credito valido</source>
         <translation>Gateway reply without a valid credit</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="272"/>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="161"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="292"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="180"/>
         <source>Coda piena</source>
         <translation>Queue full</translation>
     </message>
     <message>
-        <location filename="../src/gateway/HttpGateway.cpp" line="385"/>
+        <location filename="../src/gateway/HttpGateway.cpp" line="425"/>
         <source>Risposta del gateway al commit non valida</source>
         <translation>Invalid gateway reply to the commit</translation>
     </message>
@@ -1834,22 +1924,22 @@ Warning... one or more messages were not forwarded because of an error in the mo
         <translation>Invalid Kannel gateway address (expected kannel://user:password@host:port)</translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="372"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="393"/>
         <source>Kannel non programma invii differiti</source>
         <translation>Kannel does not schedule deferred sends</translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="461"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="482"/>
         <source>%1 (accettati %2 messaggi su %3, %4 con esito sconosciuto)</source>
         <translation>%1 (%2 of %3 messages accepted, %4 with unknown outcome)</translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="467"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="488"/>
         <source>%1 (accettati %2 messaggi su %3)</source>
         <translation>%1 (%2 messages out of %3 accepted)</translation>
     </message>
     <message>
-        <location filename="../src/gateway/KannelGateway.cpp" line="529"/>
+        <location filename="../src/gateway/KannelGateway.cpp" line="550"/>
         <source>Kannel %1 non ha risposto entro %2 secondi</source>
         <translation>Kannel %1 did not reply within %2 seconds</translation>
     </message>
@@ -1859,58 +1949,58 @@ Warning... one or more messages were not forwarded because of an error in the mo
         <translation>Kannel %1 cannot be reached: %2</translation>
     </message>
     <message>
-        <location filename="../src/gateway/Login.cpp" line="44"/>
+        <location filename="../src/gateway/Login.cpp" line="45"/>
         <source>Inserire il nome utente.</source>
         <translation>Enter the user name.</translation>
     </message>
     <message>
-        <location filename="../src/gateway/Login.cpp" line="48"/>
+        <location filename="../src/gateway/Login.cpp" line="49"/>
         <source>Inserire la password.</source>
         <translation>Enter the password.</translation>
     </message>
     <message>
-        <location filename="../src/gateway/Login.cpp" line="69"/>
+        <location filename="../src/gateway/Login.cpp" line="72"/>
         <source>Impossibile accedere. Controllare Username e Password e riprovare.</source>
         <translation>Cannot log in. Check the user name and password and try again.</translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="44"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="63"/>
         <source>non è un file del gateway di prova</source>
         <translation>is not a test gateway file</translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="65"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="84"/>
         <source>Il file del gateway di prova &quot;%1&quot; non può essere aperto (%2)</source>
         <translation>The test gateway file &quot;%1&quot; cannot be opened (%2)</translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="132"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="151"/>
         <source>Credenziali rifiutate</source>
         <translation>Credentials refused</translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="178"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="197"/>
         <source>Codice applicazione errato</source>
         <translation>Wrong application code</translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="186"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="205"/>
         <source>Data di invio errata</source>
         <translation>Wrong send date</translation>
     </message>
     <message>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="193"/>
-        <location filename="../src/gateway/SandboxGateway.cpp" line="264"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="212"/>
+        <location filename="../src/gateway/SandboxGateway.cpp" line="285"/>
         <source>Credito insufficiente</source>
         <translation>Not enough credit</translation>
     </message>
     <message>
-        <location filename="../src/groups/Groups.cpp" line="36"/>
+        <location filename="../src/groups/Groups.cpp" line="79"/>
         <source> contatto)</source>
         <translation> contact)</translation>
     </message>
     <message>
-        <location filename="../src/groups/Groups.cpp" line="36"/>
+        <location filename="../src/groups/Groups.cpp" line="79"/>
         <source> contatti)</source>
         <translation> contacts)</translation>
     </message>
@@ -1947,57 +2037,92 @@ BrioSMS gateway ver. </translation>
         <translation>BrioSMS is distributed free of charge, as is, without warranty. It uses Qt (LGPL v3 licence) and SQLCipher (BSD licence).</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="98"/>
+        <location filename="../src/history/SentHistory.cpp" line="106"/>
         <source>in coda</source>
         <translation>queued</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="100"/>
+        <location filename="../src/history/SentHistory.cpp" line="108"/>
         <source>rifiutato (numero errato)</source>
         <translation>refused (wrong number)</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="102"/>
+        <location filename="../src/history/SentHistory.cpp" line="110"/>
         <source>non inviato</source>
         <translation>not sent</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="104"/>
+        <location filename="../src/history/SentHistory.cpp" line="112"/>
         <source>esito sconosciuto</source>
         <translation>unknown outcome</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="105"/>
+        <location filename="../src/history/SentHistory.cpp" line="113"/>
         <source>non inoltrato</source>
         <translation>not forwarded</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="111"/>
+        <location filename="../src/history/SentHistory.cpp" line="119"/>
         <source>in attesa: partirà il %1</source>
         <translation>waiting: will go on %1</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="116"/>
+        <location filename="../src/history/SentHistory.cpp" line="124"/>
         <source>%1 in coda</source>
         <translation>%1 queued</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="120"/>
+        <location filename="../src/history/SentHistory.cpp" line="128"/>
         <source>%1 con esito sconosciuto</source>
         <translation>%1 with unknown outcome</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="126"/>
+        <location filename="../src/history/SentHistory.cpp" line="134"/>
         <source> (%1 SMS ciascuno)</source>
         <translation> (%1 SMS each)</translation>
     </message>
     <message>
-        <location filename="../src/history/SentHistory.cpp" line="181"/>
+        <location filename="../src/history/SentHistory.cpp" line="145"/>
+        <source>1 consegnato</source>
+        <translation>1 delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="145"/>
+        <source>%1 consegnati</source>
+        <translation>%1 delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="147"/>
+        <source>1 non consegnato</source>
+        <translation>1 not delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="147"/>
+        <source>%1 non consegnati</source>
+        <translation>%1 not delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="149"/>
+        <source>%1 in attesa</source>
+        <translation>%1 waiting</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="152"/>
+        <source>1 sconosciuto</source>
+        <translation>1 unknown</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="152"/>
+        <source>%1 sconosciuti</source>
+        <translation>%1 unknown</translation>
+    </message>
+    <message>
+        <location filename="../src/history/SentHistory.cpp" line="207"/>
         <source>L&apos;invio non è più fra i messaggi inviati</source>
         <translation>The send is no longer among the sent messages</translation>
     </message>
     <message>
-        <location filename="../src/main.cpp" line="125"/>
+        <location filename="../src/main.cpp" line="126"/>
         <source>BrioSMS è già aperto con la rubrica di %1, ma non risponde.
 Chiuderlo e riprovare.</source>
         <translation>BrioSMS is already open with the address book of %1, but does not answer.
@@ -2009,33 +2134,33 @@ Close it and try again.</translation>
         <translation>Text conversion from %1 to %2 not available</translation>
     </message>
     <message>
-        <location filename="../src/net/HttpClient.cpp" line="180"/>
-        <location filename="../src/net/HttpClient.cpp" line="201"/>
+        <location filename="../src/net/HttpClient.cpp" line="231"/>
+        <location filename="../src/net/HttpClient.cpp" line="254"/>
         <source>Risposta oltre %1 byte</source>
         <translation>Reply over %1 bytes</translation>
     </message>
     <message>
-        <location filename="../src/net/HttpClient.cpp" line="186"/>
+        <location filename="../src/net/HttpClient.cpp" line="239"/>
         <source>Stato HTTP non valido</source>
         <translation>Invalid HTTP status</translation>
     </message>
     <message>
-        <location filename="../src/net/HttpClient.cpp" line="195"/>
+        <location filename="../src/net/HttpClient.cpp" line="248"/>
         <source>Content-Length contraddittori</source>
         <translation>Contradictory Content-Length</translation>
     </message>
     <message>
-        <location filename="../src/net/HttpClient.cpp" line="199"/>
+        <location filename="../src/net/HttpClient.cpp" line="252"/>
         <source>Intestazioni oltre %1 byte</source>
         <translation>Headers over %1 bytes</translation>
     </message>
     <message>
-        <location filename="../src/net/HttpClient.cpp" line="212"/>
+        <location filename="../src/net/HttpClient.cpp" line="191"/>
         <source>Nessuna risposta completa entro %1 s</source>
         <translation>No complete reply within %1 s</translation>
     </message>
     <message>
-        <location filename="../src/net/HttpClient.cpp" line="228"/>
+        <location filename="../src/net/HttpClient.cpp" line="213"/>
         <source>Risposta non HTTP</source>
         <translation>Not an HTTP reply</translation>
     </message>
@@ -2050,22 +2175,22 @@ Close it and try again.</translation>
         <translation>The list of available phone prefixes has been updated.</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="158"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="154"/>
         <source>nessun numero</source>
         <translation>no number</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="159"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="155"/>
         <source>testo non leggibile (byte non UTF-8)</source>
         <translation>unreadable text (bytes that are not UTF-8)</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="167"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="163"/>
         <source>Il file ha più di %1 contatti: il limite di un&apos;importazione</source>
         <translation>The file has more than %1 contacts: the limit of one import</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="518"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="391"/>
         <source>Importazione completata.
 
 Contatti importati: %1
@@ -2078,14 +2203,14 @@ Already in the address book: %2
 Invalid numbers: %3</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="524"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="397"/>
         <source>
 Righe con testo non leggibile: %1</source>
         <translation>
 Rows with unreadable text: %1</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="526"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="399"/>
         <source>
 
 L&apos;elenco dei contatti non importati è in:
@@ -2096,7 +2221,7 @@ The list of contacts not imported is in:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookImport.cpp" line="528"/>
+        <location filename="../src/plugins-shipped/BookImport.cpp" line="401"/>
         <source>
 
 Non è stato possibile salvare l&apos;elenco dei contatti non importati.</source>
@@ -2184,61 +2309,61 @@ The list of contacts not imported could not be saved.</translation>
         <translation> (rows with bytes that are not UTF-8 will be left out and listed)</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="331"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="333"/>
         <source>Memoria insufficiente</source>
         <translation>Not enough memory</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="364"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="366"/>
         <source>Il file non è un CSV valido: %1</source>
         <translation>The file is not a valid CSV: %1</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="408"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="410"/>
         <location filename="../src/plugins-shipped/ImportRow.cpp" line="23"/>
         <location filename="../src/plugins-shipped/VCardSource.cpp" line="181"/>
         <source>Il file &apos;%1&apos; è troppo grande: il limite è di %2 MB</source>
         <translation>The file &apos;%1&apos; is too large: the limit is %2 MB</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="416"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="418"/>
         <location filename="../src/plugins-shipped/ImportRow.cpp" line="28"/>
         <location filename="../src/plugins-shipped/VCardSource.cpp" line="170"/>
         <source>Impossibile leggere il file &apos;%1&apos;: %2</source>
         <translation>Cannot read the file &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="543"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="619"/>
         <source>Riga %1: le virgolette aperte in questa riga non si chiudono (un campo tra virgolette va a capo al più %2 volte)</source>
         <translation>Row %1: the quote opened in this row is never closed (a quoted field breaks its line at most %2 times)</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="549"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="625"/>
         <source>Riga %1: un campo supera il limite di %2 KB</source>
         <translation>Row %1: a field exceeds the limit of %2 KB</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="552"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="628"/>
         <source>Riga %1: la riga supera il limite di %2 KB</source>
         <translation>Row %1: the row exceeds the limit of %2 KB</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="597"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="673"/>
         <source>Riga %1: il file contiene un byte NUL, che in un testo non può esserci</source>
         <translation>Row %1: the file contains a NUL byte, which no text may contain</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/CsvSource.cpp" line="628"/>
+        <location filename="../src/plugins-shipped/CsvSource.cpp" line="704"/>
         <source>Riga %1</source>
         <translation>Row %1</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="50"/>
+        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="51"/>
         <source>uso: %1 DATABASE [FILE...] [--batch]  (password su standard input)</source>
         <translation>usage: %1 DATABASE [FILE...] [--batch]  (password on standard input)</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="61"/>
+        <location filename="../src/plugins-shipped/PluginProgram.cpp" line="63"/>
         <source>Si è verificato l&apos;errore n. %1 - %2.</source>
         <translation>Error no. %1 occurred - %2.</translation>
     </message>
@@ -2248,22 +2373,22 @@ The list of contacts not imported could not be saved.</translation>
         <translation>Card %1</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/VCardSource.cpp" line="419"/>
+        <location filename="../src/plugins-shipped/VCardSource.cpp" line="420"/>
         <source>Scheda %1: supera il limite di %2 KB, senza contare foto e altri allegati</source>
         <translation>Card %1: exceeds the limit of %2 KB, not counting photos and other attachments</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/VCardSource.cpp" line="439"/>
+        <location filename="../src/plugins-shipped/VCardSource.cpp" line="440"/>
         <source>Scheda %1: non è leggibile come vCard</source>
         <translation>Card %1: cannot be read as a vCard</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/VCardSource.cpp" line="446"/>
+        <location filename="../src/plugins-shipped/VCardSource.cpp" line="447"/>
         <source>Scheda %1: il file finisce prima di END:VCARD</source>
         <translation>Card %1: the file ends before END:VCARD</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/VCardSource.cpp" line="450"/>
+        <location filename="../src/plugins-shipped/VCardSource.cpp" line="451"/>
         <source>Il file &apos;%1&apos; non è un file vCard leggibile</source>
         <translation>The file &apos;%1&apos; is not a readable vCard file</translation>
     </message>
@@ -2315,22 +2440,22 @@ File: %2</translation>
         <translation>vCard files (*.vcf *.vcard);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="38"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="39"/>
         <source>&apos;%1&apos; non è una rubrica di BrioSMS 1.1.4 leggibile</source>
         <translation>&apos;%1&apos; is not a readable BrioSMS 1.1.4 address book</translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="178"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="188"/>
         <source>Impossibile avviare il programma di lettura &apos;%1&apos;: %2</source>
         <translation>Cannot start the reader program &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="248"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="257"/>
         <source>Impossibile scrivere il file %1</source>
         <translation>Cannot write the file %1</translation>
     </message>
     <message>
-        <location filename="../src/plugins/OldAddressBook.cpp" line="253"/>
+        <location filename="../src/plugins/OldAddressBook.cpp" line="262"/>
         <source>I seguenti contatti di BrioSMS 1.1.4 non sono stati <byte value="xd"/>
 importati a causa di errori nel formato del numero di cellulare:</source>
         <translation>The following BrioSMS 1.1.4 contacts were not <byte value="xd"/>
@@ -2521,125 +2646,125 @@ imported because of errors in the mobile number format:</translation>
         <translation>Disk error (creation of &apos;%1&apos;): %2</translation>
     </message>
     <message>
-        <location filename="../src/store/DatabasePassword.cpp" line="79"/>
+        <location filename="../src/store/DatabasePassword.cpp" line="82"/>
         <source>Errore del database: la copia cifrata non corrisponde (%1)</source>
         <translation>Database error: the encrypted copy does not match (%1)</translation>
     </message>
     <message>
-        <location filename="../src/store/DatabasePassword.cpp" line="153"/>
+        <location filename="../src/store/DatabasePassword.cpp" line="156"/>
         <source>La modifica della password non è stata completata e la rubrica &apos;%1&apos; non può essere riaperta: chiudere BrioSMS e riavviarlo</source>
         <translation>The password change was not completed and the address book &apos;%1&apos; cannot be reopened: close BrioSMS and restart it</translation>
     </message>
     <message>
-        <location filename="../src/store/DatabasePassword.cpp" line="197"/>
+        <location filename="../src/store/DatabasePassword.cpp" line="200"/>
         <source>Il database è aperto da un altro programma</source>
         <translation>The database is open in another program</translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="116"/>
+        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="118"/>
         <source>Modifica</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="116"/>
+        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="118"/>
         <source>&amp;Inserisci</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="174"/>
+        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="183"/>
         <source>Sono necessari almeno il numero di cellulare ed il nome del contatto.</source>
         <translation>At least the contact&apos;s mobile number and name are needed.</translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="179"/>
+        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="188"/>
         <source>Data di nascita errata.</source>
         <translation>Wrong date of birth.</translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="213"/>
+        <location filename="../src/ui/addressbook/ContactEditor.cpp" line="222"/>
         <source>Il numero di cellulare corrisponde già al contatto </source>
         <translation>The mobile number already belongs to the contact </translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="43"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="42"/>
         <source>&amp;Escludi dall&apos;invio</source>
         <translation>&amp;Remove from This Send</translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="45"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="44"/>
         <source>&amp;Aggiungi all&apos;invio</source>
         <translation>&amp;Add to This Send</translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="46"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="45"/>
         <source>&amp;Elimina Contatto</source>
         <translation>&amp;Delete Contact</translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="48"/>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="39"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="47"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="44"/>
         <source>&amp;Proprietà Contatto</source>
         <translation>Contact &amp;Properties</translation>
     </message>
     <message>
-        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="205"/>
+        <location filename="../src/ui/addressbook/RecipientPicker.cpp" line="187"/>
         <source>Si desidera cancellare definitivamente il contatto dalla rubrica?</source>
         <translation>Delete the contact from the address book for good?</translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupManagementWindow.cpp" line="118"/>
+        <location filename="../src/ui/groups/GroupManagementWindow.cpp" line="97"/>
         <source>Vuoi eliminare il gruppo </source>
         <translation>Do you want to delete the group </translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupManagementWindow.cpp" line="138"/>
+        <location filename="../src/ui/groups/GroupManagementWindow.cpp" line="117"/>
         <source>Seleziona un gruppo.</source>
         <translation>Select a group.</translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="37"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="42"/>
         <source>&amp;Aggiungi a Gruppo</source>
         <translation>&amp;Add to Group</translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="42"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="47"/>
         <source>&amp;Escludi da Gruppo</source>
         <translation>&amp;Remove from Group</translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="273"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="246"/>
         <source>&amp;Ricerca Contatti</source>
         <translation>&amp;Find Contacts</translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="330"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="264"/>
         <source>Il gruppo %1 è stato eliminato in un&apos;altra finestra: la finestra si chiude.</source>
         <translation>The group %1 was deleted in another window: this window closes.</translation>
     </message>
     <message>
-        <location filename="../src/compose/ListEntries.cpp" line="29"/>
-        <location filename="../src/plugins-shipped/BookExport.cpp" line="106"/>
-        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="282"/>
+        <location filename="../src/groups/Groups.cpp" line="68"/>
+        <location filename="../src/plugins-shipped/BookExport.cpp" line="83"/>
+        <location filename="../src/ui/groups/GroupMembersWindow.cpp" line="253"/>
         <source>Tutta la rubrica</source>
         <translation>Whole address book</translation>
     </message>
     <message>
-        <location filename="../src/compose/ListEntries.cpp" line="29"/>
+        <location filename="../src/groups/Groups.cpp" line="68"/>
         <source>Solo in rubrica</source>
         <translation>Only in the address book</translation>
     </message>
     <message>
-        <location filename="../src/compose/ListEntries.cpp" line="35"/>
+        <location filename="../src/groups/Groups.cpp" line="72"/>
         <source>Gruppo %1 e rubrica</source>
         <translation>Group %1 and address book</translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/NewGroupWindow.cpp" line="101"/>
+        <location filename="../src/ui/groups/NewGroupWindow.cpp" line="89"/>
         <source>Gruppo già esistente!</source>
         <translation>The group already exists!</translation>
     </message>
     <message>
-        <location filename="../src/ui/groups/NewGroupWindow.cpp" line="107"/>
+        <location filename="../src/ui/groups/NewGroupWindow.cpp" line="95"/>
         <source>Impossibile copiare da </source>
         <translation>Cannot copy from </translation>
     </message>
@@ -2649,72 +2774,77 @@ imported because of errors in the mobile number format:</translation>
         <translation>BrioSMS Help - </translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="24"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="27"/>
         <source>Data</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="25"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="28"/>
         <source>Gateway</source>
         <translation>Gateway</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="26"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="29"/>
         <source>Testo</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="27"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="30"/>
         <source>Destinatari</source>
         <translation>Recipients</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="28"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="31"/>
         <source>Esito</source>
         <translation>Outcome</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="202"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="32"/>
+        <source>Consegna</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="232"/>
         <source>Eliminare l&apos;invio scelto dai messaggi inviati?</source>
         <translation>Delete the chosen send from the sent messages?</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="203"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="233"/>
         <source>Eliminare i %1 invii scelti dai messaggi inviati?</source>
         <translation>Delete the %1 chosen sends from the sent messages?</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="216"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="246"/>
         <source>Eliminare dai messaggi inviati tutti gli invii precedenti al %1?</source>
         <translation>Delete from the sent messages every send before %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="223"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="253"/>
         <source>Eliminato 1 invio.</source>
         <translation>1 send deleted.</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="224"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="254"/>
         <source>Eliminati %1 invii.</source>
         <translation>%1 sends deleted.</translation>
     </message>
     <message>
-        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="235"/>
+        <location filename="../src/ui/history/SentHistoryWindow.cpp" line="265"/>
         <source>Il messaggio in preparazione sarà sostituito da questo invio (stesso testo, stessi destinatari). Continuare?</source>
         <translation>The message being prepared will be replaced by this send (same text, same recipients). Continue?</translation>
     </message>
     <message>
-        <location filename="../src/ui/import/ImportBrio1Window.cpp" line="84"/>
+        <location filename="../src/ui/import/ImportBrio1Window.cpp" line="82"/>
         <source>Impossibile leggere la rubrica di BrioSMS 1.1.4</source>
         <translation>Cannot read the BrioSMS 1.1.4 address book</translation>
     </message>
     <message>
-        <location filename="../src/ui/import/ImportBrio1Window.cpp" line="88"/>
+        <location filename="../src/ui/import/ImportBrio1Window.cpp" line="86"/>
         <source>Errore generico: %1 - %2</source>
         <translation>General error: %1 - %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/import/ImportBrio1Window.cpp" line="94"/>
+        <location filename="../src/ui/import/ImportBrio1Window.cpp" line="92"/>
         <source>La rubrica da importare è vuota.</source>
         <translation>The address book to import is empty.</translation>
     </message>
@@ -2746,43 +2876,43 @@ imported because of errors in the mobile number format:</translation>
         <translation>&amp;Remove from Current Send</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="207"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="208"/>
         <source>Credito residuo: </source>
         <translation>Remaining credit: </translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="208"/>
-        <location filename="../src/ui/main/MainWindow.cpp" line="382"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="209"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="393"/>
         <source>Utente: </source>
         <translation>User: </translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="355"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="366"/>
         <source>Desideri annullare il messaggio corrente e prepararne uno nuovo?</source>
         <translation>Do you want to discard the current message and prepare a new one?</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="380"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="391"/>
         <source>Credito residuo: —</source>
         <translation>Remaining credit: —</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="381"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="392"/>
         <source>Credito residuo: %1 SMS</source>
         <translation>Remaining credit: %1 SMS</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="383"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="394"/>
         <source>Altro &amp;Utente</source>
         <translation>Other &amp;User</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="542"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="538"/>
         <source>Il gruppo </source>
         <translation>The group </translation>
     </message>
     <message>
-        <location filename="../src/ui/main/MainWindow.cpp" line="543"/>
+        <location filename="../src/ui/main/MainWindow.cpp" line="539"/>
         <source> non contiene contatti. Impossibile aggiungerlo alla lista dei destinatari.</source>
         <translation> has no contacts. It cannot be added to the list of recipients.</translation>
     </message>
@@ -2807,8 +2937,8 @@ imported because of errors in the mobile number format:</translation>
         <translation>Install New Data Sources</translation>
     </message>
     <message>
-        <location filename="../src/plugins-shipped/BookExport.cpp" line="128"/>
-        <location filename="../src/plugins-shipped/BookExport.cpp" line="131"/>
+        <location filename="../src/plugins-shipped/BookExport.cpp" line="104"/>
+        <location filename="../src/plugins-shipped/BookExport.cpp" line="107"/>
         <source>Impossibile scrivere il file &apos;%1&apos;</source>
         <translation>Cannot write the file &apos;%1&apos;</translation>
     </message>
@@ -2858,7 +2988,7 @@ imported because of errors in the mobile number format:</translation>
         <translation>&apos;%1&apos; is not a regular file: imports read only from a file</translation>
     </message>
     <message>
-        <location filename="../src/settings/Settings.cpp" line="101"/>
+        <location filename="../src/settings/Settings.cpp" line="106"/>
         <source>&quot;%1&quot; non è un file normale (è una cartella o un dispositivo): non può fare da file delle impostazioni, e non è stato né letto né modificato.</source>
         <translation>&quot;%1&quot; is not a regular file (it is a folder or a device): it cannot be the settings file, and it was neither read nor changed.</translation>
     </message>
@@ -2953,27 +3083,27 @@ imported because of errors in the mobile number format:</translation>
         <translation>deleted on the server, changed here</translation>
     </message>
     <message>
-        <location filename="../src/carddav/CardDavSync.cpp" line="342"/>
+        <location filename="../src/carddav/CardDavSync.cpp" line="343"/>
         <source>Scheda %1 lasciata sul server: %2</source>
         <translation>Card %1 left on the server: %2</translation>
     </message>
     <message>
-        <location filename="../src/carddav/CardDavSync.cpp" line="352"/>
+        <location filename="../src/carddav/CardDavSync.cpp" line="349"/>
         <source>modificato sia qui sia sul server</source>
         <translation>changed both here and on the server</translation>
     </message>
     <message>
-        <location filename="../src/carddav/CardDavSync.cpp" line="375"/>
+        <location filename="../src/carddav/CardDavSync.cpp" line="372"/>
         <source>Scheda %1 lasciata sul server: il numero %2 è già di un&apos;altra scheda.</source>
         <translation>Card %1 left on the server: the number %2 already belongs to another card.</translation>
     </message>
     <message>
-        <location filename="../src/carddav/CardDavSync.cpp" line="402"/>
+        <location filename="../src/carddav/CardDavSync.cpp" line="399"/>
         <source>Scheda %1 lasciata sul server: il numero %2 è già di un altro contatto.</source>
         <translation>Card %1 left on the server: the number %2 already belongs to another contact.</translation>
     </message>
     <message>
-        <location filename="../src/carddav/CardDavSync.cpp" line="480"/>
+        <location filename="../src/carddav/CardDavSync.cpp" line="477"/>
         <source>&quot;%1&quot; è cambiato sul server durante la sincronizzazione: sarà aggiornato alla prossima.</source>
         <translation>&quot;%1&quot; changed on the server during the sync: it will be updated at the next one.</translation>
     </message>
@@ -2982,6 +3112,36 @@ imported because of errors in the mobile number format:</translation>
         <location filename="../src/carddav/VCard.cpp" line="318"/>
         <source>Una scheda del server non è leggibile come vCard</source>
         <translation>A card of the server cannot be read as a vCard</translation>
+    </message>
+    <message>
+        <location filename="../src/history/DeliveryReports.cpp" line="65"/>
+        <source>consegnato</source>
+        <translation>delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/DeliveryReports.cpp" line="67"/>
+        <source>non consegnato</source>
+        <translation>not delivered</translation>
+    </message>
+    <message>
+        <location filename="../src/history/DeliveryReports.cpp" line="69"/>
+        <source>in attesa</source>
+        <translation>waiting</translation>
+    </message>
+    <message>
+        <location filename="../src/history/DeliveryReports.cpp" line="71"/>
+        <source>sconosciuto</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <location filename="../src/history/ReportReceiver.cpp" line="286"/>
+        <source>Impossibile ricevere i rapporti di consegna su %1, porta %2: %3</source>
+        <translation>Cannot receive delivery reports on %1, port %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/store/Schema.cpp" line="274"/>
+        <source>La rubrica &apos;%1&apos; è stata scritta da una versione più recente di BrioSMS (formato %2; questa versione conosce fino al formato %3). Non viene aperta né modificata: aggiornare BrioSMS per usarla.</source>
+        <translation>The address book &apos;%1&apos; was written by a newer version of BrioSMS (format %2; this version knows formats up to %3). It is neither opened nor changed: update BrioSMS to use it.</translation>
     </message>
 </context>
 <context>
