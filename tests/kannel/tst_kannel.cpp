@@ -9,6 +9,7 @@
 #include "gateway/KannelGateway.h"
 #include "history/DeliveryReports.h"
 #include "history/SentHistory.h"
+#include "mock/Program.h"
 #include "mock/TestEnv.h"
 #include "mock/Widgets.h"
 #include "refserver/ReferenceServer.h"
@@ -142,28 +143,12 @@ KannelGateway::Address address(quint16 port, const QString &user, const QString 
     return a;
 }
 
-struct Run
+// As from cron: no display at all, the settings option before the command.
+ProgramRun runProgram(const QStringList &args, const QString &home, const QString &gateway, const QByteArray &input = {})
 {
-    int exitCode = -1;
-    QString err;
-};
-
-Run runProgram(const QStringList &args, const QString &home, const QString &gateway, const QByteArray &input = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("BRIOSMS_HOME"), home);
-    env.insert(QStringLiteral("BRIOSMS_GATEWAY"), gateway);
-    // As from cron: no display at all, the settings option before the command.
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(BRIOSMS_PROGRAM), QStringList{QStringLiteral("--settings"), home + QStringLiteral(".ini")} + args);
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+    return Program(home)
+        .set(QStringLiteral("BRIOSMS_GATEWAY"), gateway)
+        .run(QStringList{QStringLiteral("--settings"), home + QStringLiteral(".ini")} + args, input);
 }
 
 } // namespace
@@ -237,28 +222,28 @@ void TestKannel::commandLineSend()
 
     const QStringList to{QStringLiteral("--to"), QStringLiteral("+393331110001"), QStringLiteral("--to"),
                          QStringLiteral("+393471110002")};
-    Run r = runProgram(QStringList{QStringLiteral("send")} + to + QStringList{QStringLiteral("--text"), kAccents},
+    ProgramRun r = runProgram(QStringList{QStringLiteral("send")} + to + QStringList{QStringLiteral("--text"), kAccents},
                        home, gateway);
-    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.code, 0);
     // As from cron: a send that went through says nothing.
-    QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    QVERIFY2(r.errText().isEmpty(), qPrintable(r.errText()));
     // The text from standard input.
     r = runProgram(QStringList{QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+393331110001"),
                                QStringLiteral("-")},
                    home, gateway, (kUcs70 + QLatin1Char('\n')).toUtf8());
-    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.code, 0);
 
     // What a script must see: a wrong number stops before anything is sent,
     // and a password on the command line is refused.
     r = runProgram({QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+39333"), QStringLiteral("--text"),
                     QStringLiteral("x")},
                    home, gateway);
-    QCOMPARE(r.exitCode, 2);
-    QVERIFY2(r.err.contains(QStringLiteral("Il numero del destinatario non è corretto")), qPrintable(r.err));
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.errText().contains(QStringLiteral("Il numero del destinatario non è corretto")), qPrintable(r.errText()));
     r = runProgram({QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+393331110001"),
                     QStringLiteral("--text"), QStringLiteral("x"), QStringLiteral("--gateway"), gateway},
                    home, QString());
-    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.code, 1);
 
     const auto got = deliveredAfter(before, 3);
     QCOMPARE(got.size(), 3);
@@ -318,26 +303,21 @@ void TestKannel::deliveryReportsReachTheHistory()
     ini.close();
     const QString gateway = QStringLiteral("kannel://tester:foobar@127.0.0.1:%1").arg(port("SENDSMS_PORT"));
     // The book exists before the receiver opens it.
-    QCOMPARE(runProgram({QStringLiteral("history")}, home, gateway).exitCode, 0);
+    QCOMPARE(runProgram({QStringLiteral("history")}, home, gateway).code, 0);
 
     QProcess receiver;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("BRIOSMS_HOME"), home);
-    env.remove(QStringLiteral("DISPLAY"));
-    receiver.setProcessEnvironment(env);
     receiver.setReadChannel(QProcess::StandardError);
-    receiver.start(QStringLiteral(BRIOSMS_PROGRAM),
-                   {QStringLiteral("--settings"), home + QStringLiteral(".ini"), QStringLiteral("reports")});
+    Program(home).start(receiver, {QStringLiteral("--settings"), home + QStringLiteral(".ini"), QStringLiteral("reports")});
     QByteArray said;
     while (!said.contains("In ascolto") && receiver.waitForReadyRead(30000))
         said += receiver.readAllStandardError();
     QVERIFY2(said.contains("In ascolto"), said.constData());
 
-    const Run sent = runProgram({QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+393331110001"),
+    const ProgramRun sent = runProgram({QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+393331110001"),
                                  QStringLiteral("--to"), QStringLiteral("+393470000009"), QStringLiteral("--text"),
                                  QStringLiteral("Arrivato?")},
                                 home, gateway);
-    QCOMPARE(sent.exitCode, 0);
+    QCOMPARE(sent.code, 0);
 
     // Until both final reports are written (bounded).
     const auto states = [&] {
@@ -417,7 +397,7 @@ void TestKannel::mainWindowSend()
     QCOMPARE(delivered().size(), before + 6);
     const QString gateway = QStringLiteral("kannel://tester:foobar@127.0.0.1:%1").arg(m_port);
     for (int i = 0; i < 2; ++i) // the second finds nothing left to do
-        QCOMPARE(runProgram({QStringLiteral("send"), QStringLiteral("--due")}, env.dataFolder(), gateway).exitCode, 0);
+        QCOMPARE(runProgram({QStringLiteral("send"), QStringLiteral("--due")}, env.dataFolder(), gateway).code, 0);
     got = deliveredAfter(before + 6, 1);
     QCOMPARE(got, (QList<QPair<QString, QString>>{{QStringLiteral("393332220003"), later}}));
 }
@@ -450,26 +430,18 @@ void TestKannel::longTextsArriveWhole()
                           home, gateway);
     };
 
-    QProcess dry;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("BRIOSMS_HOME"), home);
-    env.insert(QStringLiteral("BRIOSMS_GATEWAY"), gateway);
-    dry.setProcessEnvironment(env);
-    dry.start(QStringLiteral(BRIOSMS_PROGRAM), {QStringLiteral("--settings"), home + QStringLiteral(".ini"),
-                                                QStringLiteral("send"), QStringLiteral("--to"),
-                                                QStringLiteral("+393331110005"), QStringLiteral("--to"),
-                                                QStringLiteral("+393471110006"), QStringLiteral("--text"), long400,
-                                                QStringLiteral("--dry-run")});
-    dry.closeWriteChannel();
-    QVERIFY(dry.waitForFinished(60000));
-    QCOMPARE(dry.exitCode(), 0);
-    QCOMPARE(dry.readAllStandardOutput().trimmed(), QByteArray("6"));
+    const ProgramRun dry = runProgram({QStringLiteral("send"), QStringLiteral("--to"), QStringLiteral("+393331110005"),
+                                       QStringLiteral("--to"), QStringLiteral("+393471110006"), QStringLiteral("--text"),
+                                       long400, QStringLiteral("--dry-run")},
+                                      home, gateway);
+    QCOMPARE(dry.code, 0);
+    QCOMPARE(dry.out.trimmed(), QByteArray("6"));
 
-    QCOMPARE(send(long400).exitCode, 0);
-    QCOMPARE(send(cyrillic200).exitCode, 0);
-    const Run tooLong = send(QString(460, QLatin1Char('x')));
-    QCOMPARE(tooLong.exitCode, 2);
-    QVERIFY2(tooLong.err.contains(QStringLiteral("Il messaggio occupa 4 SMS")), qPrintable(tooLong.err));
+    QCOMPARE(send(long400).code, 0);
+    QCOMPARE(send(cyrillic200).code, 0);
+    const ProgramRun tooLong = send(QString(460, QLatin1Char('x')));
+    QCOMPARE(tooLong.code, 2);
+    QVERIFY2(tooLong.errText().contains(QStringLiteral("Il messaggio occupa 4 SMS")), qPrintable(tooLong.errText()));
 
     const auto got = deliveredAfter(before, 2);
     QCOMPARE(got, (QList<QPair<QString, QString>>{{QStringLiteral("393331110005"), long400},
@@ -626,13 +598,10 @@ void TestKannel::overlappingDueRunsHandOverOnce()
     const auto started = QObject::connect(&gateway, &GatewayControl::progress, [&] {
         if (std::exchange(launched, true))
             return;
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("BRIOSMS_HOME"), env.dataFolder());
-        e.insert(QStringLiteral("BRIOSMS_GATEWAY"), QStringLiteral("kannel://tester:foobar@127.0.0.1:%1").arg(smsbox.port()));
-        e.remove(QStringLiteral("DISPLAY"));
-        second.setProcessEnvironment(e);
-        second.start(QStringLiteral(BRIOSMS_PROGRAM), {QStringLiteral("--settings"), env.dataFolder() + QStringLiteral(".ini"),
-                                                       QStringLiteral("send"), QStringLiteral("--due")});
+        Program(env.dataFolder())
+            .set(QStringLiteral("BRIOSMS_GATEWAY"), QStringLiteral("kannel://tester:foobar@127.0.0.1:%1").arg(smsbox.port()))
+            .start(second, {QStringLiteral("--settings"), env.dataFolder() + QStringLiteral(".ini"), QStringLiteral("send"),
+                            QStringLiteral("--due")});
         // Until it waits for this run (its log says so), or has done all it would do.
         QElapsedTimer clock;
         clock.start();
