@@ -303,6 +303,24 @@ private slots:
 
     // The command line: the summary, and a wrong password named as such; on
     // an encrypted book too, where neither password reaches the log.
+    // An address that cannot be a CardDAV server is called invalid, not
+    // missing, and its password is not repeated.
+    void unusableAddressIsNamed()
+    {
+        TestEnv a;
+        for (const char *url : {"ftp://io:segreto@server/", "io:segreto@", "https://io:segreto@", "http://[::1"}) {
+            a.settings->set(Key::CardDavURL, QString::fromLatin1(url));
+            try {
+                CardDavAccount::fromSettings(*a.settings);
+                QFAIL(url);
+            } catch (const Error &e) {
+                QCOMPARE(e.number(), ErrorNo::CardDavSetup);
+                QVERIFY2(e.description().contains(QStringLiteral("non è valido")), qPrintable(e.description()));
+                QVERIFY(!e.description().contains(QStringLiteral("segreto")));
+            }
+        }
+    }
+
     void commandLine_data()
     {
         QTest::addColumn<QString>("bookPassword");
